@@ -23,6 +23,11 @@ extern bool sortmoves[2];
 extern bool bestmovefirst[2];
 extern int blinks;              // shared by both players
 
+// Most blinks the dialog stores. Each blink is 0.4 s of waiting before the
+// game goes on; more than ten only keep the human waiting. The help page
+// (resources/index.htm, "blinks") states the same number.
+constexpr int maxblinks = 10;
+
 extern const char heurnames[5][50];
 
 // Puts every variable above back to its value at program start.

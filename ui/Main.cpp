@@ -71,16 +71,6 @@ char letterof(int player)
     return player == 0 ? 'o' : 'r';
 }
 
-int messagebox(const char *text)
-{
-    // The search of an abandoned move runs to its end; its boxes are not shown.
-    if (cancelmove)
-        return 1;
-    QMessageBox box(QMessageBox::NoIcon, "cc", QString::fromLocal8Bit(text),
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok ? 1 : 2;
-}
-
 } // namespace
 
 Tcc::Tcc(QWidget *parent) : QWidget(parent)
@@ -108,7 +98,7 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent)
     connect(btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
 
     hooks.stopblink = [] { cc->blinktimer->stop(); };
-    hooks.messagebox = messagebox;
+    hooks.messagebox = [](const char *text) { return cc->errorbox(text); };
     hooks.blinkmove = [] { cc->blinkmove(); };
     hooks.showstats = [](char side, int nodes, int totalnodes, int movecount, int movetime,
                          int totaltime) {
@@ -251,6 +241,7 @@ bool Tcc::playcomputerturn(int player)
     gametimer->stop();
     setstatus(QString::asprintf("Computer Player %d Thinking", player + 1));
     incomputerturn = true;
+    boxshown = false;
     QCoreApplication::processEvents();
     bool moved = false;
     if (!startpending && !closing) {
@@ -285,6 +276,25 @@ void Tcc::blinkmove()
     blinktimer->start();
     while (blinktimer->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+int Tcc::errorbox(const char *text)
+{
+    // The search of an abandoned move runs to its end; its boxes are not shown.
+    if (cancelmove || boxshown || boxessilenced)
+        return 1;
+    boxshown = true;
+    QMessageBox box(QMessageBox::NoIcon, "cc", QString::fromLocal8Bit(text),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    // Modal to no window of ours: it waits for its answer, but the main
+    // window keeps its buttons and its close box.
+    box.setWindowModality(Qt::WindowModal);
+    openbox = &box;
+    const bool ok = box.exec() == QMessageBox::Ok;
+    openbox = nullptr;
+    if (!ok)
+        boxessilenced = true;
+    return ok ? 1 : 2;
 }
 
 void Tcc::blinktimerTimer()
@@ -325,6 +335,8 @@ void Tcc::startbtnClick()
         startpending = true;
         cancelmove = true;
         blinktimer->stop();
+        if (openbox)
+            openbox->done(QMessageBox::Ok);
         return;
     }
     newgame();
@@ -336,6 +348,7 @@ void Tcc::newgame()
     initboard();
     endhumanturn();
     paused = false;
+    boxessilenced = false;
     paintboard();
     gameinprogress = true;
     setgamestate("Game in Progress : Yes");

@@ -2,10 +2,12 @@
 // blink of a computer move, and the buttons that open everything else.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ui_Main.h"
 
+class QMessageBox;
 class QTimer;
 
 // Ticks done in the current blink of a computer move.
@@ -25,6 +27,13 @@ public:
 
     // Blinks movefrom and moveto; returns when the blink is over.
     void blinkmove();
+
+    // The program's error box (caption "cc", OK and Cancel), for the errors
+    // of a computer move's search. A search can meet the same error at
+    // thousands of positions: the box comes once per computer move, and not
+    // again in this game once answered with Cancel. It blocks no window, so
+    // that Start and closing the game still work while it is up.
+    int errorbox(const char *text);
 
 public slots:
     void boardMouseDown(int x, int y);
@@ -52,6 +61,10 @@ private:
     bool incomputerturn = false;
     bool startpending = false;
     bool closing = false;
+
+    bool boxshown = false;      // during the current computer move
+    bool boxessilenced = false; // until the next Start
+    QPointer<QMessageBox> openbox;
 };
 
 extern Tcc *cc;

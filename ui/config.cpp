@@ -69,7 +69,8 @@ void TConfigDlg::storesettings()
     // A deep search freezes the window for as long as it runs.
     plies[0] = std::min(decimalvalue(plies1->text()), maxplies);
     plies[1] = std::min(decimalvalue(plies2->text()), maxplies);
-    blinks = decimalvalue(noofblinks->text());
+    // The game waits for the blink: a huge count would never give the turn back.
+    blinks = std::clamp(decimalvalue(noofblinks->text()), 0, maxblinks);
 }
 
 void TConfigDlg::reject()
