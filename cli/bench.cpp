@@ -13,6 +13,7 @@
 #include "cli.h"
 #include "players.h"
 #include "positions.h"
+#include "sides.h"
 
 namespace {
 
@@ -34,16 +35,10 @@ struct figures {
 
 using clock = std::chrono::steady_clock;
 
-std::string movetext(const char *before, const char *after, char side)
+std::string movetext(const char *before, const char *after)
 {
-    int from = -1, to = -1;
-    for (int i = 0; i < boardsize; ++i) {
-        if (before[i] == side && after[i] == 'c')
-            from = i;
-        else if (before[i] == 'c' && after[i] == side)
-            to = i;
-    }
-    return std::to_string(from) + "-" + std::to_string(to);
+    const piecemove m = movebetween(before, after);
+    return std::to_string(m.from) + "-" + std::to_string(m.to);
 }
 
 template <class player>
@@ -58,7 +53,7 @@ figures run(int plies, int number)
         const double s = std::chrono::duration<double>(clock::now() - start).count();
         f.seconds += s;
         f.worst = std::max(f.worst, s);
-        f.moves.push_back(movetext(p.board, result, p.side));
+        f.moves.push_back(movetext(p.board, result));
     }
     return f;
 }

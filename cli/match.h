@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sides.h"
+
 // A computer player as the configuration dialog sets it up.
 struct computerplayer {
     int heuristic = 3; // setting 0 "H1 : Random" .. 4 "H5 : H4 + Back Moves"
@@ -42,15 +44,10 @@ struct sidestats {
     std::chrono::steady_clock::duration time{}; // spent choosing those moves
 };
 
-struct playedmove {
-    int from, to;
-    bool operator==(const playedmove &) const = default;
-};
-
 struct gameresult {
     int winner = -1; // 0 Player 1, 1 Player 2, -1 unfinished
     int moves = 0;   // turns played, opening and passes included
-    std::vector<playedmove> played; // every move on the board, in order
+    std::vector<piecemove> played; // every move on the board, in order
     sidestats side[2];
 };
 

@@ -8,6 +8,7 @@
 #include "driver.h"
 #include "rules.h"
 #include "search.h"
+#include "sides.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ gameresult playgame(const computerplayer (&players)[2], int maxmoves, int openin
     initboard();
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
-        const char side = mover == 0 ? 'o' : 'r';
+        const char side = sideletter(mover);
         const bool opening = turn < openingplies;
         const computerplayer &p = players[mover];
         curplies = p.plies;
@@ -122,8 +123,7 @@ gameresult playgame(const computerplayer (&players)[2], int maxmoves, int openin
                 stats.time += elapsed;
             }
             game.played.push_back({from, to});
-            cells[to] = cells[from];
-            cells[from] = 'c';
+            applymove(cells, {from, to});
         }
         if (progress)
             progress(game.moves);

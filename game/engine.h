@@ -14,6 +14,7 @@
 
 #include "board.h"
 #include "search.h"
+#include "sides.h"
 
 namespace engine {
 
@@ -242,7 +243,7 @@ struct position {
     bool overafter(const move &m, int side) const
     {
         const int mine = goal[side] + goalgain(m.from, m.to, side);
-        return mine == 10 || goal[1 - side] == 10;
+        return mine == 10 || goal[otherside(side)] == 10;
     }
 
     void play(const move &m, int side)
@@ -292,7 +293,7 @@ private:
     void relocate(int side, int from, int to)
     {
         cell[from] = 'c';
-        cell[to] = side ? 'r' : 'o';
+        cell[to] = sideletter(side);
         cls[from] = empty;
         cls[to] = occupied;
         reclass(from, to);
@@ -317,11 +318,6 @@ private:
         list[k] = static_cast<std::int16_t>(to);
     }
 };
-
-inline int sideof(char letter)
-{
-    return letter == 'r' ? 1 : 0;
-}
 
 // Shows the overflow box for pos; the live board then holds pos, as
 // successor generation leaves it.

@@ -61,7 +61,7 @@ board picture(std::initializer_list<const char *> rows)
 // swapped.
 testposition mirrored(const testposition &p)
 {
-    testposition m{p.name + ", mirrored", {}, p.side == 'o' ? 'r' : 'o', p.handmade};
+    testposition m{p.name + ", mirrored", {}, opponent(p.side), p.handmade};
     for (int i = 0; i < boardsize; ++i) {
         const char c = p.cells[boardsize - 1 - i];
         m.cells[i] = c == 'o' ? 'r' : c == 'r' ? 'o' : c;

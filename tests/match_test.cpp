@@ -139,7 +139,7 @@ TEST(PlayGame, RandomOpeningsDependOnTheSeedOnly)
     expectsamegames(a, b);
 
     const auto openingof = [](const gameresult &g) {
-        return std::vector<playedmove>(g.played.begin(), g.played.begin() + opening);
+        return std::vector<piecemove>(g.played.begin(), g.played.begin() + opening);
     };
     for (size_t i = 0; i < a.size(); ++i) {
         SCOPED_TRACE("game " + std::to_string(i + 1));
@@ -183,7 +183,7 @@ TEST(PlayGame, WinEndsTheGameAtTheWinningMove)
     EXPECT_EQ(g.winner, (g.moves - 1) % 2);
     // The winner's goal camp is full of its own pieces.
     const int *goal = g.winner == 0 ? topcamp : bottomcamp;
-    const char letter = g.winner == 0 ? 'o' : 'r';
+    const char letter = sideletter(g.winner);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(cells[goal[i]], letter) << goal[i];
 }

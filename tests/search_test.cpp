@@ -58,7 +58,7 @@ TEST_F(searchtest, InitialPositionNodesAndMoveForPlayerOne)
                                       << c.sort << " best first " << c.bestfirst;
         EXPECT_EQ(nodes, c.nodes) << what;
         if (c.chosen == any)
-            EXPECT_NE(chosen.first, -1) << what;
+            EXPECT_NE(chosen.from, -1) << what;
         else
             EXPECT_EQ(chosen, c.chosen) << what;
     }

@@ -20,6 +20,7 @@
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
+#include "sides.h"
 #include "state.h"
 #include "widgets.h"
 
@@ -64,11 +65,6 @@ void ring(QPainter &painter, int index)
 void clearmarks()
 {
     std::replace(cells, cells + boardsize, 'm', 'c');
-}
-
-char letterof(int player)
-{
-    return player == 0 ? 'o' : 'r';
 }
 
 int messagebox(const char *text)
@@ -177,10 +173,9 @@ void Tcc::boardMouseDown(int x, int y)
     if (pieceselected) {
         if (cells[hit] == 'm') {
             clearmarks();
-            cells[fromcell] = 'c';
-            cells[hit] = humanpiece;
+            applymove(cells, {fromcell, hit});
             pieceselected = false;
-            setstatus(QString::asprintf("Player %d move over", currentplayer + 1));
+            setstatus(QString::asprintf("Player %d move over", playernumber(currentplayer)));
             // The move is made: no further click counts until the next human turn.
             acceptclicks = false;
             paintboard();
@@ -203,7 +198,7 @@ void Tcc::boardMouseDown(int x, int y)
         if (map[i] == 1)
             cells[i] = 'm';
     fromcell = hit;
-    setstatus(QString::asprintf("Player %d Second Move", currentplayer + 1));
+    setstatus(QString::asprintf("Player %d Second Move", playernumber(currentplayer)));
     pieceselected = true;
     paintboard();
 }
@@ -225,8 +220,8 @@ void Tcc::gametimerTimer()
         humanmoved = false;
     } else if (playertype[player] == 0) {
         acceptclicks = true;
-        humanpiece = letterof(player);
-        setstatus(QString::asprintf("Player %d First Move", player + 1));
+        humanpiece = sideletter(player);
+        setstatus(QString::asprintf("Player %d First Move", playernumber(player)));
         gametimer->stop();
         return;
     } else if (!playcomputerturn(player)) {
@@ -234,7 +229,7 @@ void Tcc::gametimerTimer()
     }
 
     if (!gameover()) {
-        currentplayer = currentplayer == 0 ? 1 : 0;
+        currentplayer = otherside(currentplayer);
         return;
     }
     gametimer->stop();
@@ -247,9 +242,9 @@ void Tcc::gametimerTimer()
 // or a close came in meanwhile) and the tick must stop here.
 bool Tcc::playcomputerturn(int player)
 {
-    computerpiece = letterof(player);
+    computerpiece = sideletter(player);
     gametimer->stop();
-    setstatus(QString::asprintf("Computer Player %d Thinking", player + 1));
+    setstatus(QString::asprintf("Computer Player %d Thinking", playernumber(player)));
     incomputerturn = true;
     QCoreApplication::processEvents();
     bool moved = false;
@@ -269,7 +264,7 @@ bool Tcc::playcomputerturn(int player)
         return false;
     }
     setstatus(QString::asprintf(moved ? "Computer Player %d Moved" : "Computer Player %d cannot move",
-                                player + 1));
+                                playernumber(player)));
     humanmoved = false;
     paintboard();
     gametimer->start();

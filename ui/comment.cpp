@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sides.h"
 #include "state.h"
 #include "widgets.h"
 
@@ -38,10 +39,10 @@ void Tcommentarydlg::showplayers()
     QLabel *const modelabel[2] = {selection1, selection2};
     for (int p = 0; p < 2; p++) {
         if (playertype[p] != 1) {
-            setcaption(playerlabel[p], QString::asprintf("Player %d is human", p + 1));
+            setcaption(playerlabel[p], QString::asprintf("Player %d is human", playernumber(p)));
             continue;
         }
-        setcaption(playerlabel[p], QString::asprintf("Player %d is computer", p + 1));
+        setcaption(playerlabel[p], QString::asprintf("Player %d is computer", playernumber(p)));
         setcaption(heuristiclabel[p], QString::asprintf("Heur : %s", heurnames[heuristic[p]]));
         setcaption(optlabel[p], optmovegen[p] ? "Optimization : Yes" : "Optimization : No");
         setcaption(pliesl[p], QString::asprintf("Plies : %d", plies[p]));
@@ -54,7 +55,7 @@ void Tcommentarydlg::showplayers()
 void Tcommentarydlg::showstats(char side, int nodes, int totalnodes, int movecount,
                                int movetime, int totaltime)
 {
-    const bool one = side == 'o';
+    const bool one = sideindex(side) == 0;
     setcaption(one ? noofnodes1label : noofnodes2label, QString::asprintf("Nodes : %d", nodes));
     setcaption(one ? totalnodes1 : totalnodes2,
                QString::asprintf("Total Nodes : %d", totalnodes));

@@ -11,6 +11,7 @@
 #include "comment.h"
 #include "driver.h"
 #include "guitest.h"
+#include "sides.h"
 #include "state.h"
 
 namespace {
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(!commentarydlg->gameinprogresslabel->isVisibleTo(commentarydlg));
         const int *goal = winner == 0 ? topcamp : bottomcamp;
         for (int i = 0; i < 10; i++)
-            QCOMPARE(cells[goal[i]], winner == 0 ? 'o' : 'r');
+            QCOMPARE(cells[goal[i]], sideletter(winner));
         QVERIFY(movecount[0] >= 10 && movecount[1] >= 10);
 
         // The board keeps the last position and takes no clicks; Pause does nothing.
