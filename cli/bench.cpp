@@ -44,7 +44,7 @@ std::string movetext(const char *before, const char *after)
 template <class player>
 figures run(int plies, int number)
 {
-    player::setoptions(plies, true, true, true);
+    player::setoptions({.heuristic = number, .plies = plies});
     figures f;
     for (const auto &p : benchpositions::midgame()) {
         char result[boardsize];

@@ -12,6 +12,7 @@
 #include "driver.h"
 #include "position.h"
 #include "search.h"
+#include "settings.h"
 
 namespace {
 
@@ -115,10 +116,7 @@ int runbest(int argc, char **argv)
     if (!haveplies)
         return usageerror("--plies P is required");
 
-    curplies = searchplies;
-    curoptmovegen = optimise;
-    cursortmoves = sort;
-    curbestmovefirst = bestfirst;
+    const int setting = usesettings({heuristicsetting, searchplies, optimise, sort, bestfirst});
 
     bool badinput = false;
     std::string line;
@@ -133,7 +131,7 @@ int runbest(int argc, char **argv)
         copyboard(pos.board, cells);
         int from = -1, to = -1;
         const auto start = std::chrono::steady_clock::now();
-        if (!choosemove(pos.side, heuristicsetting, randomgen, from, to))
+        if (!choosemove(pos.side, setting, randomgen, from, to))
             from = to = -1;
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);

@@ -74,7 +74,7 @@ const char help[] =
 
 
 struct matchoptions {
-    computerplayer players[2];
+    playersettings players[2];
     bool given[2] = {false, false};
     // Wide enough for every option's range; checked on entry.
     long long games = 1;

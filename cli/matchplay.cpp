@@ -14,20 +14,20 @@ namespace {
 
 struct optionword {
     std::string_view on, off;
-    bool computerplayer::*flag;
+    bool playersettings::*flag;
 };
 
 const optionword optionwords[] = {
-    {"opt", "noopt", &computerplayer::optmovegen},
-    {"sort", "nosort", &computerplayer::sortmoves},
-    {"best", "nobest", &computerplayer::bestmovefirst},
+    {"opt", "noopt", &playersettings::optmovegen},
+    {"sort", "nosort", &playersettings::sortmoves},
+    {"best", "nobest", &playersettings::bestmovefirst},
 };
 
 const char playerform[] = "expected H1..H5, optionally :PLIES and ,noopt ,nosort ,nobest";
 
 } // namespace
 
-std::optional<computerplayer> parseplayer(std::string_view text, std::string &error)
+std::optional<playersettings> parseplayer(std::string_view text, std::string &error)
 {
     const auto fail = [&](std::string_view why) {
         error = "bad player '";
@@ -36,7 +36,7 @@ std::optional<computerplayer> parseplayer(std::string_view text, std::string &er
         error += why;
         return std::nullopt;
     };
-    computerplayer p;
+    playersettings p;
     const auto comma = text.find(',');
     std::string_view head = text.substr(0, comma);
     std::string_view rest = comma == std::string_view::npos ? "" : text.substr(comma);
@@ -75,7 +75,7 @@ std::optional<computerplayer> parseplayer(std::string_view text, std::string &er
     return p;
 }
 
-std::string playername(const computerplayer &p)
+std::string playername(const playersettings &p)
 {
     std::string name = "H";
     name += std::to_string(p.heuristic + 1);
@@ -92,7 +92,7 @@ std::string playername(const computerplayer &p)
     return name;
 }
 
-gameresult playgame(const computerplayer (&players)[2], int maxmoves, int openingplies,
+gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
                     std::mt19937 &gen, const std::function<void(int)> &progress)
 {
     gameresult game;
@@ -101,15 +101,12 @@ gameresult playgame(const computerplayer (&players)[2], int maxmoves, int openin
         const int mover = turn % 2;
         const char side = sideletter(mover);
         const bool opening = turn < openingplies;
-        const computerplayer &p = players[mover];
-        curplies = p.plies;
-        curoptmovegen = p.optmovegen;
-        cursortmoves = p.sortmoves;
-        curbestmovefirst = p.bestmovefirst;
+        const playersettings &p = players[mover];
+        const int setting = usesettings(p);
 
         const auto start = std::chrono::steady_clock::now();
         int from = -1, to = -1;
-        const bool found = choosemove(side, opening ? 0 : p.heuristic, gen, from, to);
+        const bool found = choosemove(side, opening ? 0 : setting, gen, from, to);
         const auto elapsed = std::chrono::steady_clock::now() - start;
 
         game.moves = turn + 1;

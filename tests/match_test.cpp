@@ -10,18 +10,18 @@
 
 namespace {
 
-computerplayer player(const char *text)
+playersettings player(const char *text)
 {
     std::string error;
     const auto p = parseplayer(text, error);
     EXPECT_TRUE(p) << text << ": " << error;
-    return p.value_or(computerplayer{});
+    return p.value_or(playersettings{});
 }
 
 std::vector<gameresult> playmatch(const char *p1, const char *p2, int games, int maxmoves,
                                   int opening, unsigned seed)
 {
-    const computerplayer players[2] = {player(p1), player(p2)};
+    const playersettings players[2] = {player(p1), player(p2)};
     std::mt19937 gen(seed);
     std::vector<gameresult> results;
     for (int i = 0; i < games; ++i)
@@ -50,7 +50,7 @@ TEST(ParsePlayer, ReadsHeuristicPliesAndOptions)
 {
     struct {
         const char *text;
-        computerplayer expected;
+        playersettings expected;
         const char *name;
     } cases[] = {
         {"H1", {0, 3, true, true, true}, "H1"},

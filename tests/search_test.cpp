@@ -15,10 +15,7 @@ protected:
 
     static void options(int plies, bool optimise, bool sort, bool bestfirst)
     {
-        curplies = plies;
-        curoptmovegen = optimise;
-        cursortmoves = sort;
-        curbestmovefirst = bestfirst;
+        usesettings({0, plies, optimise, sort, bestfirst});
     }
 };
 

@@ -16,6 +16,7 @@
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
+#include "settings.h"
 #include "sides.h"
 #include "state.h"
 
@@ -137,10 +138,7 @@ protected:
         boxes = 0;
         boxtext.clear();
         nodes = 0;
-        curplies = 3;
-        curoptmovegen = true;
-        cursortmoves = true;
-        curbestmovefirst = true;
+        usesettings(playersettings{});
         vweight = 3;
         movefrom = moveto = 0;
         movetime = 0;

@@ -20,6 +20,7 @@
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
+#include "settings.h"
 #include "sides.h"
 #include "state.h"
 #include "widgets.h"
@@ -249,10 +250,7 @@ bool Tcc::playcomputerturn(int player)
     QCoreApplication::processEvents();
     bool moved = false;
     if (!startpending && !closing) {
-        curoptmovegen = optmovegen[player];
-        curplies = plies[player];
-        cursortmoves = sortmoves[player];
-        curbestmovefirst = bestmovefirst[player];
+        usesettings(settingsof(player));
         moved = computermove();
     }
     incomputerturn = false;

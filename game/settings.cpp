@@ -1,0 +1,19 @@
+#include "settings.h"
+
+#include "search.h"
+#include "state.h"
+
+playersettings settingsof(int player)
+{
+    return {heuristic[player], plies[player], optmovegen[player], sortmoves[player],
+            bestmovefirst[player]};
+}
+
+int usesettings(const playersettings &s)
+{
+    curplies = s.plies;
+    curoptmovegen = s.optmovegen;
+    cursortmoves = s.sortmoves;
+    curbestmovefirst = s.bestmovefirst;
+    return s.heuristic;
+}
