@@ -14,6 +14,7 @@
 #include "players.h"
 #include "positions.h"
 #include "sides.h"
+#include "state.h"
 
 namespace {
 
@@ -23,8 +24,13 @@ const char benchusage[] =
     "Searches the built-in mid-game positions with the engine and with the\n"
     "reference player at 1 to P plies (default 5), the reference only up to R\n"
     "plies (default P, at most 5; 0 for none), with heuristic number N (1 to 4,\n"
-    "default 3, \"H4 : H3 + Split\") and all three speed options on, and prints\n"
+    "default 3, \"%s\") and all three speed options on, and prints\n"
     "nodes, time, nodes per second and the mean and worst time per move.\n";
+
+void printusage(std::FILE *to)
+{
+    std::fprintf(to, benchusage, heuristicnames[3]);
+}
 
 struct figures {
     long nodes = 0;
@@ -87,7 +93,7 @@ int runbench(int argc, char **argv)
     for (int k = 0; k < argc; ++k) {
         const char *arg = argv[k];
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
-            std::fputs(benchusage, stdout);
+            printusage(stdout);
             return 0;
         }
         int *target = !std::strcmp(arg, "--plies")             ? &plies
@@ -95,8 +101,8 @@ int runbench(int argc, char **argv)
                       : !std::strcmp(arg, "--heuristic")       ? &heuristicnumber
                                                                : nullptr;
         if (!target || k + 1 == argc || !number(argv[k + 1], *target)) {
-            std::fprintf(stderr, "chinesecheckers-cli bench: bad argument '%s'\n\n%s", arg,
-                         benchusage);
+            std::fprintf(stderr, "chinesecheckers-cli bench: bad argument '%s'\n\n", arg);
+            printusage(stderr);
             return 2;
         }
         ++k;
@@ -104,7 +110,8 @@ int runbench(int argc, char **argv)
     if (plies < 1 || plies > 20 || heuristicnumber < 1 || heuristicnumber > 4 ||
         referenceplies > plies) {
         std::fprintf(stderr, "chinesecheckers-cli bench: plies 1 to 20, reference plies up to "
-                             "plies, heuristic 1 to 4\n\n%s", benchusage);
+                             "plies, heuristic 1 to 4\n\n");
+        printusage(stderr);
         return 2;
     }
     if (referenceplies < 0)

@@ -13,6 +13,7 @@
 #include "position.h"
 #include "search.h"
 #include "settings.h"
+#include "state.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ void printhelp()
         "the cells of the computer's move (-1 -1 when the side has no move), the\n"
         "positions the search created and the search's time in microseconds.\n"
         "\n"
-        "Options:\n"
-        "  --heuristic K       1 \"H2 : Vertical\", 2 \"H3 : H2 + Horizontal\",\n"
-        "                      3 \"H4 : H3 + Split\" or 4 \"H5 : H4 + Back Moves\"\n"
+        "Options:\n",
+        stdout);
+    std::printf("  --heuristic K       1 \"%s\", 2 \"%s\",\n"
+                "                      3 \"%s\" or 4 \"%s\"\n",
+                heuristicnames[1], heuristicnames[2], heuristicnames[3], heuristicnames[4]);
+    std::fputs(
         "  --plies P           search depth in plies; 1 or less searches one ply\n"
         "  --no-optmovegen     switch off \"Optimize Movegen\" (search backward moves too)\n"
         "  --no-sortmoves      switch off \"Sort Moves\"\n"

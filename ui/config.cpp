@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "bounds.h"
 #include "state.h"
 #include "widgets.h"
 
@@ -66,7 +67,8 @@ void TConfigDlg::storesettings()
     sortmoves[1] = sortmoves2->isChecked();
     bestmovefirst[0] = bestmovefirst1->isChecked();
     bestmovefirst[1] = bestmovefirst2->isChecked();
-    // A deep search freezes the window for as long as it runs.
+    // A deep search freezes the window for as long as it runs: larger
+    // entries are stored as the deepest search the game takes.
     plies[0] = std::min(decimalvalue(plies1->text()), maxplies);
     plies[1] = std::min(decimalvalue(plies2->text()), maxplies);
     blinks = decimalvalue(noofblinks->text());

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Main.h"
+#include "bounds.h"
 #include "config.h"
 #include "guitest.h"
 #include "state.h"

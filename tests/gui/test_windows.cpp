@@ -205,6 +205,9 @@ private slots:
             for (int i = 0; i < list->count(); i++)
                 items << list->itemText(i);
             QCOMPARE(items, heuristics);
+            // The command-line tool names them from the game's own list.
+            for (int i = 0; i < list->count(); i++)
+                QCOMPARE(items[i], QString(heuristicnames[i]));
             QCOMPARE(list->toolTip(),
                      QString("Higher the heuristic , the better the computer will play."));
         }
