@@ -14,10 +14,6 @@
 #include "settings.h"
 #include "sides.h"
 
-// Deepest search a description may ask for; the search's time grows several
-// times over with every ply, so more would not finish a game anyway.
-constexpr int maxmatchplies = 10;
-
 // Reads "H<1-5>[:<plies>][,noopt][,nosort][,nobest]" (also "opt", "sort",
 // "best" to say the default aloud). On failure returns nothing and says why
 // in error.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board.h"
+#include "bounds.h"
 #include "driver.h"
 #include "rules.h"
 #include "search.h"
@@ -52,8 +53,8 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         int plies = 0;
         const auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), plies);
         if (ec != std::errc() || end != head.data() + head.size() || plies < 1 ||
-            plies > maxmatchplies)
-            return fail("plies must be a whole number from 1 to " + std::to_string(maxmatchplies));
+            plies > maxplies)
+            return fail("plies must be a whole number from 1 to " + std::to_string(maxplies));
         p.plies = plies;
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board.h"
+#include "bounds.h"
 #include "match.h"
 #include "rules.h"
 
@@ -57,7 +58,7 @@ TEST(ParsePlayer, ReadsHeuristicPliesAndOptions)
         {"H4", {3, 3, true, true, true}, "H4:3"},
         {"H4:3", {3, 3, true, true, true}, "H4:3"},
         {"h2:1", {1, 1, true, true, true}, "H2:1"},
-        {"H5:10", {4, 10, true, true, true}, "H5:10"},
+        {"H5:8", {4, maxplies, true, true, true}, "H5:8"},
         {"H5:4,nosort", {4, 4, true, false, true}, "H5:4,nosort"},
         {"H3:5,noopt,nosort,nobest", {2, 5, false, false, false}, "H3:5,noopt,nosort,nobest"},
         {"H3:2,nobest,noopt", {2, 2, false, true, false}, "H3:2,noopt,nobest"},
@@ -97,7 +98,7 @@ TEST(ParsePlayer, RejectsBadDescriptionsWithAReason)
         {"H4;3", "expected H1..H5"},
         {"H4:", "expected H1..H5"},
         {"H4:0", "plies must be"},
-        {"H4:11", "plies must be"},
+        {"H4:9", "plies must be a whole number from 1 to 8"},
         {"H4:-1", "plies must be"},
         {"H4:+3", "plies must be"},
         {"H4:3x", "plies must be"},
