@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "ui_Main.h"
 
 #include <algorithm>
 
@@ -80,13 +81,13 @@ int messagebox(const char *text)
 
 } // namespace
 
-Tcc::Tcc(QWidget *parent) : QWidget(parent)
+Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
 {
     cc = this;
-    setupUi(this);
+    ui->setupUi(this);
     setpixelheight(this, 11);
-    setpixelheight(Label1, 16);
-    setpixelheight(Label2, 16);
+    setpixelheight(ui->Label1, 16);
+    setpixelheight(ui->Label2, 16);
     autosizelabels(this);
 
     gametimer = new QTimer(this);
@@ -94,15 +95,15 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent)
     blinktimer = new QTimer(this);
     blinktimer->setInterval(200);
 
-    connect(board, &TBoardImage::mousedown, this, &Tcc::boardMouseDown);
+    connect(ui->board, &TBoardImage::mousedown, this, &Tcc::boardMouseDown);
     connect(gametimer, &QTimer::timeout, this, &Tcc::gametimerTimer);
     connect(blinktimer, &QTimer::timeout, this, &Tcc::blinktimerTimer);
-    connect(btnConfigure, &QPushButton::clicked, this, &Tcc::btnConfigureClick);
-    connect(startbtn, &QPushButton::clicked, this, &Tcc::startbtnClick);
-    connect(pausebtn, &QPushButton::clicked, this, &Tcc::pausebtnClick);
-    connect(commentarybtn, &QPushButton::clicked, this, &Tcc::commentarybtnClick);
-    connect(aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
-    connect(btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
+    connect(ui->btnConfigure, &QPushButton::clicked, this, &Tcc::btnConfigureClick);
+    connect(ui->startbtn, &QPushButton::clicked, this, &Tcc::startbtnClick);
+    connect(ui->pausebtn, &QPushButton::clicked, this, &Tcc::pausebtnClick);
+    connect(ui->commentarybtn, &QPushButton::clicked, this, &Tcc::commentarybtnClick);
+    connect(ui->aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
+    connect(ui->btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
 
     hooks.stopblink = [] { cc->blinktimer->stop(); };
     hooks.messagebox = messagebox;
@@ -125,17 +126,17 @@ Tcc::~Tcc()
 
 void Tcc::setstatus(const QString &text)
 {
-    setcaption(statuslabel, text);
+    setcaption(ui->statuslabel, text);
 }
 
 void Tcc::setgamestate(const QString &text)
 {
-    setcaption(gameinprogresslabel, text);
+    setcaption(ui->gameinprogresslabel, text);
 }
 
 void Tcc::paintboard()
 {
-    QPainter painter(&board->picture);
+    QPainter painter(&ui->board->picture);
     painter.setPen(QPen(Qt::white, 1));
     for (int i = 0; i < boardsize; i++) {
         int x, y;
@@ -152,7 +153,7 @@ void Tcc::paintboard()
         painter.setBrush(Qt::NoBrush);
         ring(painter, selectedcell);
     }
-    board->update();
+    ui->board->update();
 }
 
 void Tcc::boardMouseDown(int x, int y)
@@ -289,12 +290,12 @@ void Tcc::blinktimerTimer()
         blinktimer->stop();
         return;
     }
-    QPainter painter(&board->picture);
+    QPainter painter(&ui->board->picture);
     painter.setPen(QPen(blinkcount % 2 == 0 ? Qt::black : Qt::white, 1));
     painter.setBrush(Qt::NoBrush);
     ring(painter, movefrom);
     ring(painter, moveto);
-    board->update();
+    ui->board->update();
     blinkcount++;
 }
 

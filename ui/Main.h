@@ -2,20 +2,27 @@
 // blink of a computer move, and the buttons that open everything else.
 #pragma once
 
-#include <QWidget>
+#include <memory>
 
-#include "ui_Main.h"
+#include <QWidget>
 
 class QTimer;
 
 // Ticks done in the current blink of a computer move.
 extern int blinkcount;
 
-class Tcc : public QWidget, public Ui::Tcc {
+namespace Ui {
+class Tcc;
+}
+
+class Tcc : public QWidget {
     Q_OBJECT
 public:
     explicit Tcc(QWidget *parent = nullptr);
     ~Tcc() override;
+
+    // The form's controls, named as in its layout.
+    const std::unique_ptr<Ui::Tcc> ui;
 
     QTimer *gametimer;  // 40 ms: one tick of the turn controller
     QTimer *blinktimer; // 200 ms: one tick of the move blink

@@ -1,4 +1,5 @@
 #include "comment.h"
+#include "ui_comment.h"
 
 #include <algorithm>
 
@@ -8,13 +9,13 @@
 
 Tcommentarydlg *commentarydlg = nullptr;
 
-Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent)
+Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcommentarydlg>())
 {
     commentarydlg = this;
-    setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Tool);
     setpixelheight(this, 11);
-    for (QLabel *label : {win1label, win2label, gameinprogresslabel}) {
+    for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel}) {
         setpixelheight(label, 48);
         // At 48 pixels "Player 1 wins !" wraps to three lines: let the label
         // grow downwards so the whole text shows, keeping its designed width.
@@ -32,11 +33,11 @@ Tcommentarydlg::~Tcommentarydlg()
 
 void Tcommentarydlg::showplayers()
 {
-    QLabel *const playerlabel[2] = {player1label, player2label};
-    QLabel *const heuristiclabel[2] = {heuristic1label, heuristic2label};
-    QLabel *const optlabel[2] = {optmovegen1label, optmovegen2label};
-    QLabel *const pliesl[2] = {plies1label, plies2label};
-    QLabel *const modelabel[2] = {selection1, selection2};
+    QLabel *const playerlabel[2] = {ui->player1label, ui->player2label};
+    QLabel *const heuristiclabel[2] = {ui->heuristic1label, ui->heuristic2label};
+    QLabel *const optlabel[2] = {ui->optmovegen1label, ui->optmovegen2label};
+    QLabel *const pliesl[2] = {ui->plies1label, ui->plies2label};
+    QLabel *const modelabel[2] = {ui->selection1, ui->selection2};
     for (int p = 0; p < 2; p++) {
         if (playertype[p] != 1) {
             setcaption(playerlabel[p], QString::asprintf("Player %d is human", playernumber(p)));
@@ -56,20 +57,20 @@ void Tcommentarydlg::showstats(char side, int nodes, int totalnodes, int movecou
                                int movetime, int totaltime)
 {
     const bool one = sideindex(side) == 0;
-    setcaption(one ? noofnodes1label : noofnodes2label, QString::asprintf("Nodes : %d", nodes));
-    setcaption(one ? totalnodes1 : totalnodes2,
+    setcaption(one ? ui->noofnodes1label : ui->noofnodes2label, QString::asprintf("Nodes : %d", nodes));
+    setcaption(one ? ui->totalnodes1 : ui->totalnodes2,
                QString::asprintf("Total Nodes : %d", totalnodes));
-    setcaption(one ? average1 : average2,
+    setcaption(one ? ui->average1 : ui->average2,
                QString::asprintf("Average Nodes : %d", totalnodes / movecount));
-    setcaption(one ? time1 : time2, QString::asprintf("Time : %d", movetime));
-    setcaption(one ? totaltime1 : totaltime2, QString::asprintf("Total Time : %d", totaltime));
-    setcaption(one ? averagetime1 : averagetime2,
+    setcaption(one ? ui->time1 : ui->time2, QString::asprintf("Time : %d", movetime));
+    setcaption(one ? ui->totaltime1 : ui->totaltime2, QString::asprintf("Total Time : %d", totaltime));
+    setcaption(one ? ui->averagetime1 : ui->averagetime2,
                QString::asprintf("Average Time : %d", totaltime / movecount));
 }
 
 void Tcommentarydlg::showresult(gameresult result)
 {
-    gameinprogresslabel->setVisible(result == gameresult::inprogress);
-    win2label->setVisible(result == gameresult::player2won);
-    win1label->setVisible(result == gameresult::player1won);
+    ui->gameinprogresslabel->setVisible(result == gameresult::inprogress);
+    ui->win2label->setVisible(result == gameresult::player2won);
+    ui->win1label->setVisible(result == gameresult::player1won);
 }

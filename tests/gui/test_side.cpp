@@ -31,7 +31,7 @@ namespace {
 
 QStringList column(int p)
 {
-    const Tcommentarydlg *d = commentarydlg;
+    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
     QList<QLabel *> labels =
         p == 0 ? QList<QLabel *>{d->player1label, d->heuristic1label, d->optmovegen1label,
                                  d->selection1, d->plies1label}
@@ -45,7 +45,7 @@ QStringList column(int p)
 
 QStringList stats(int p)
 {
-    const Tcommentarydlg *d = commentarydlg;
+    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
     QList<QLabel *> labels =
         p == 0 ? QList<QLabel *>{d->noofnodes1label, d->totalnodes1, d->average1, d->time1,
                                  d->totaltime1, d->averagetime1}
@@ -73,14 +73,14 @@ private slots:
 
     void startdescribestheplayers()
     {
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QCOMPARE(column(0), QStringList({"Player 1 is human", "Heuristic :", "Movegenopt :",
                                          "Mode :", "Plies :"}));
         QCOMPARE(column(1), QStringList({"Player 2 is computer", "Heur : VHSplit",
                                          "Optimization : Yes", "Mode : Sort", "Plies : 3"}));
-        QVERIFY(commentarydlg->gameinprogresslabel->isVisibleTo(commentarydlg));
-        QVERIFY(!commentarydlg->win1label->isVisibleTo(commentarydlg));
-        QVERIFY(!commentarydlg->win2label->isVisibleTo(commentarydlg));
+        QVERIFY(commentarydlg->ui->gameinprogresslabel->isVisibleTo(commentarydlg));
+        QVERIFY(!commentarydlg->ui->win1label->isVisibleTo(commentarydlg));
+        QVERIFY(!commentarydlg->ui->win2label->isVisibleTo(commentarydlg));
         // The statistics keep their captions until a computer move.
         QCOMPARE(stats(0)[0], QString("No. of nodes :"));
         QCOMPARE(stats(1)[0], QString("No. of Nodes:"));
@@ -120,7 +120,7 @@ private slots:
         plies[0] = 5;
         commentarydlg->showplayers();
         QCOMPARE(column(0), texts);
-        for (QLabel *label : {commentarydlg->heuristic1label, commentarydlg->selection1})
+        for (QLabel *label : {commentarydlg->ui->heuristic1label, commentarydlg->ui->selection1})
             QCOMPARE(label->size(), label->sizeHint());
 
         // Made human again, the player keeps the texts of its computer days.
@@ -138,22 +138,22 @@ private slots:
         QCOMPARE(stats(0)[1], QString("Total"));
         commentarydlg->showstats('o', -1, 0, 1, 0, 0);
         QCOMPARE(stats(0)[0], QString("Nodes : -1"));
-        QCOMPARE(commentarydlg->noofnodes1label->size(),
-                 commentarydlg->noofnodes1label->sizeHint());
+        QCOMPARE(commentarydlg->ui->noofnodes1label->size(),
+                 commentarydlg->ui->noofnodes1label->sizeHint());
     }
 
     void commentarybuttontogglesbesidethemainwindow()
     {
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(commentarydlg->isVisible());
         QTRY_COMPARE(commentarydlg->frameGeometry().topLeft(),
                      QPoint(cc->frameGeometry().right() + 1, cc->frameGeometry().top()));
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(!commentarydlg->isVisible());
 
         cc->move(100, 50);
         QTRY_COMPARE(cc->frameGeometry().topLeft(), QPoint(100, 50));
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(commentarydlg->isVisible());
         QTRY_COMPARE(commentarydlg->frameGeometry().topLeft(),
                      QPoint(cc->frameGeometry().right() + 1, 50));
@@ -162,7 +162,7 @@ private slots:
         commentarydlg->close();
         QVERIFY(!commentarydlg->isVisible());
         QVERIFY(commentarydlg != nullptr);
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(commentarydlg->isVisible());
     }
 
@@ -177,7 +177,7 @@ private slots:
             boxshown = true;
             modal->close();
         });
-        cc->btn_help->click();
+        cc->ui->btn_help->click();
         QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath("index.htm"))});
         QTest::qWait(20);
         QVERIFY(!boxshown);
@@ -188,7 +188,7 @@ private slots:
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         Viewer viewer;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         const QString board = boardtext();
 
@@ -204,7 +204,7 @@ private slots:
             icon = box->icon();
             box->button(QMessageBox::Ok)->click();
         });
-        cc->btn_help->click();
+        cc->ui->btn_help->click();
         QCOMPARE(text, QString("Unable to open help file index.htm"));
         QCOMPARE(title, QString("Chinese Checkers"));
         QCOMPARE(buttons, 1);
@@ -229,16 +229,16 @@ private slots:
         QFETCH(int, result);
         bool shown = false;
         onmodal([&](QWidget *modal) {
-            shown = modal == AboutDlg && AboutDlg->Image1->isVisible() &&
-                    !AboutDlg->Label1->text().isEmpty() && AboutDlg->OKBtn->isVisible();
+            shown = modal == AboutDlg && AboutDlg->ui->Image1->isVisible() &&
+                    !AboutDlg->ui->Label1->text().isEmpty() && AboutDlg->ui->OKBtn->isVisible();
             if (way == 0)
-                QTest::mouseClick(AboutDlg->OKBtn, Qt::LeftButton);
+                QTest::mouseClick(AboutDlg->ui->OKBtn, Qt::LeftButton);
             else if (way == 1)
                 QTest::keyClick(modal, Qt::Key_Return);
             else
                 modal->close();
         });
-        cc->aboutbtn->click();
+        cc->ui->aboutbtn->click();
         QVERIFY(shown);
         QVERIFY(!AboutDlg->isVisible());
         QCOMPARE(AboutDlg->result(), result);
