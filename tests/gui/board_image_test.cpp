@@ -227,4 +227,4 @@ private slots:
 };
 
 QTEST_MAIN(BoardTest)
-#include "test_board.moc"
+#include "board_image_test.moc"

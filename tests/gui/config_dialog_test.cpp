@@ -214,4 +214,4 @@ private slots:
 };
 
 QTEST_MAIN(ConfigTest)
-#include "test_config.moc"
+#include "config_dialog_test.moc"

@@ -178,7 +178,7 @@ void expectnomoreticks()
 
 } // namespace
 
-class SoundTest : public QObject {
+class MidmoveClicksTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -459,5 +459,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundTest)
-#include "test_sound.moc"
+QTEST_MAIN(MidmoveClicksTest)
+#include "midmove_clicks_test.moc"

@@ -247,4 +247,4 @@ private slots:
 };
 
 QTEST_MAIN(SideTest)
-#include "test_side.moc"
+#include "side_windows_test.moc"

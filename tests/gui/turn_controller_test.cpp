@@ -178,4 +178,4 @@ private slots:
 };
 
 QTEST_MAIN(GameTest)
-#include "test_game.moc"
+#include "turn_controller_test.moc"

@@ -308,4 +308,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowsTest)
-#include "test_windows.moc"
+#include "window_layout_test.moc"
