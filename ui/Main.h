@@ -53,6 +53,7 @@ private:
     void endhumanturn();
     void setstatus(const QString &text);
     void setgamestate(const QString &text);
+    void helpfailed();
 
     // A Start or a close that arrived while a computer move was under way,
     // carried out once computermove has returned.
