@@ -5,13 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QTimer>
-#include <QUrl>
 
 #include "about.h"
 #include "board.h"
@@ -143,6 +142,11 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent)
 
 Tcc::~Tcc()
 {
+    // An opener still running may be the browser showing the help page: it
+    // outlives the game instead of being killed with its QProcess.
+    for (QProcess *opener : findChildren<QProcess *>())
+        if (opener->state() != QProcess::NotRunning)
+            opener->setParent(nullptr);
     hooks = gamehooks{};
     if (cc == this)
         cc = nullptr;
@@ -536,11 +540,34 @@ void Tcc::aboutbtnClick()
     AboutDlg->exec();
 }
 
+// The page is handed to xdg-open without waiting for it: the opener, or the
+// browser it runs in the foreground on some desktops, can take its time.
+// Only its end tells whether the page could be shown.
 void Tcc::btn_helpClick()
 {
     const QString page = QDir::current().absoluteFilePath("index.htm");
-    if (QFileInfo::exists(page) && QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    if (!QFileInfo::exists(page)) {
+        helpfailed();
         return;
+    }
+    auto *opener = new QProcess(this);
+    connect(opener, &QProcess::errorOccurred, this, [this, opener](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        helpfailed();
+    });
+    connect(opener, &QProcess::finished, this, [this, opener](int code, QProcess::ExitStatus how) {
+        opener->deleteLater();
+        if (how != QProcess::NormalExit || code != 0)
+            helpfailed();
+    });
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start("xdg-open", {page});
+}
+
+void Tcc::helpfailed()
+{
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
                     "Unable to open help file index.htm", QMessageBox::Ok);
     box.exec();

@@ -74,6 +74,7 @@ private:
     void blinkcells(int from, int to, int least);
     void setstatus(const QString &text);
     void setgamestate(const QString &text);
+    void helpfailed();
 
     // A Start or a close that arrived while a computer move was under way,
     // carried out once computermove has returned.

@@ -1,13 +1,89 @@
-// Entry: the application, its four windows, and its message loop.
+// Entry: the command line, then the application, its four windows, and its
+// message loop.
+#include <cstdio>
 #include <exception>
+#include <optional>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
 
 #include "Main.h"
+#include "version.h"
+
+namespace {
+
+// Qt's own options, which QApplication takes from the command line: they are
+// declared so that the parser accepts and lists them.
+const QList<QCommandLineOption> qtoptions = {
+    {"platform", "Qt: the windowing system plugin, e.g. xcb, wayland or offscreen.", "name"},
+    {"display", "Qt (X11): the X display to use.", "display"},
+    {"style", "Qt: the widget style, e.g. Fusion.", "style"},
+    {"stylesheet", "Qt: a style sheet file for the windows.", "file"},
+    {"reverse", "Qt: lays the windows out from right to left."},
+    {"qwindowgeometry", "Qt: the main window's geometry, e.g. 600x580+0+0.", "geometry"},
+    {"qwindowtitle", "Qt: the main window's title.", "title"},
+};
+
+const char description[] =
+    "Chinese checkers for two sides on the 121-hole star: each side is a human\n"
+    "playing with the mouse or the computer, at random or by alpha-beta search.\n"
+    "\n"
+    "Keys: Ctrl+Z takes back the last move (against the computer: its move and\n"
+    "yours); H shows a hint, the move the computer would play for you.\n"
+    "\n"
+    "Help opens the page index.htm in the current working directory; the\n"
+    "desktop entry starts the game in " CC_HELPDIR ",\n"
+    "where the page is installed.";
+
+// The command line, read before any window exists so that --help and
+// --version need no display. An exit status when the program should stop.
+std::optional<int> readcommandline(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; i++)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // Qt's options are written with one dash: -platform, -style.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(description);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOptions(qtoptions);
+
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "chinesecheckers: %s Try 'chinesecheckers --help'.\n",
+                     qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "chinesecheckers: unexpected argument '%s'. Try 'chinesecheckers --help'.\n",
+                     qPrintable(parser.positionalArguments().first()));
+        return 2;
+    }
+    // --help-all adds Qt's options, which --help lists already.
+    if (parser.isSet(help) || parser.isSet("help-all")) {
+        // Without an application object the parser cannot name the program.
+        QString text = parser.helpText();
+        text.replace("<executable_name>", "chinesecheckers");
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::puts("chinesecheckers " CC_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = readcommandline(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     try {
         setupapplication();

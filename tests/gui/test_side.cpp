@@ -1,14 +1,13 @@
 // The side windows: commentary texts and placement, Help, About.
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include "Main.h"
 #include "about.h"
@@ -16,16 +15,59 @@
 #include "guitest.h"
 #include "state.h"
 
-// Stands in for the desktop's viewer of local files.
-class Viewer : public QObject {
-    Q_OBJECT
+// Stands in for xdg-open: a script first on PATH that writes the file it was
+// given to "opened", waits while a file "hold" exists, and exits with the
+// status written in "status" (0 when there is none). Without a script, no
+// opener is found at all.
+class Opener {
 public:
-    Viewer() { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~Viewer() override { QDesktopServices::unsetUrlHandler("file"); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
+    explicit Opener(bool installed = true) : oldpath(qgetenv("PATH"))
+    {
+        if (installed) {
+            QFile script(dir.filePath("xdg-open"));
+            script.open(QIODevice::WriteOnly);
+            script.write("#!/bin/sh\n"
+                         "cd \"$(dirname \"$0\")\"\n"
+                         "printf '%s' \"$1\" > opened.part && mv opened.part opened\n"
+                         "while [ -e hold ]; do sleep 0.02; done\n"
+                         "exit \"$(cat status 2>/dev/null || echo 0)\"\n");
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+            qputenv("PATH", QFile::encodeName(dir.path()) + ":" + oldpath);
+        } else {
+            qputenv("PATH", QFile::encodeName(dir.path()));
+        }
+    }
+    ~Opener() { qputenv("PATH", oldpath); }
+
+    void exitwith(int status) { write("status", QByteArray::number(status)); }
+    void hold() { write("hold", ""); }
+    void release() { QFile::remove(dir.filePath("hold")); }
+    QString opened() const
+    {
+        QFile file(dir.filePath("opened"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+private:
+    void write(const char *name, const QByteArray &content)
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+    }
+    QTemporaryDir dir;
+    QByteArray oldpath;
 };
+
+// Help's openers still running.
+int runningopeners()
+{
+    int running = 0;
+    for (QProcess *opener : cc->findChildren<QProcess *>())
+        running += opener->state() != QProcess::NotRunning;
+    return running;
+}
 
 namespace {
 
@@ -171,23 +213,68 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/index.htm", dir.filePath("index.htm")));
         QDir::setCurrent(dir.path());
-        Viewer viewer;
+        Opener opener;
         bool boxshown = false;
         onmodal([&boxshown](QWidget *modal) {
             boxshown = true;
             modal->close();
         });
         cc->btn_help->click();
-        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath("index.htm"))});
+        QTRY_COMPARE(opener.opened(), dir.filePath("index.htm"));
+        QTRY_COMPARE(runningopeners(), 0);
         QTest::qWait(20);
         QVERIFY(!boxshown);
     }
 
-    void helpwithoutthepagesaysso()
+    // The window goes on while the opener runs (some run the browser itself
+    // until it is closed), and a late success shows nothing.
+    void helpdoesnotwaitfortheopener()
     {
         QTemporaryDir dir;
+        QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/index.htm", dir.filePath("index.htm")));
         QDir::setCurrent(dir.path());
-        Viewer viewer;
+        Opener opener;
+        opener.hold();
+        bool boxshown = false;
+        onmodal([&boxshown](QWidget *modal) {
+            boxshown = true;
+            modal->close();
+        });
+        cc->btn_help->click();
+        QTRY_VERIFY(!opener.opened().isEmpty());
+        QCOMPARE(runningopeners(), 1);
+        // A game starts and reaches the human's turn meanwhile.
+        cc->startbtn->click();
+        QTRY_VERIFY(acceptclicks);
+        QCOMPARE(runningopeners(), 1);
+        opener.release();
+        QTRY_COMPARE(runningopeners(), 0);
+        QTest::qWait(20);
+        QVERIFY(!boxshown);
+    }
+
+    void helpfailuresaysso_data()
+    {
+        QTest::addColumn<bool>("page");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no index.htm") << false << true << 0;
+        QTest::newRow("opener fails") << true << true << 3;
+        QTest::newRow("no opener") << true << false << 0;
+    }
+
+    // The message comes whenever the page is not shown, and changes nothing.
+    void helpfailuresaysso()
+    {
+        QFETCH(bool, page);
+        QFETCH(bool, installed);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        if (page)
+            QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/index.htm", dir.filePath("index.htm")));
+        QDir::setCurrent(dir.path());
+        Opener opener(installed);
+        opener.exitwith(status);
         cc->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         const QString board = boardtext();
@@ -205,11 +292,13 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         cc->btn_help->click();
-        QCOMPARE(text, QString("Unable to open help file index.htm"));
+        QTRY_COMPARE(text, QString("Unable to open help file index.htm"));
         QCOMPARE(title, QString("Chinese Checkers"));
         QCOMPARE(buttons, 1);
         QCOMPARE(icon, QMessageBox::NoIcon);
-        QVERIFY(viewer.opened.isEmpty());
+        // Without a page there is nothing to hand over.
+        QCOMPARE(opener.opened(), page && installed ? dir.filePath("index.htm") : QString());
+        QTRY_COMPARE(runningopeners(), 0);
         QVERIFY(acceptclicks);
         QCOMPARE(boardtext(), board);
     }

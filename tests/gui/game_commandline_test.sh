@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The game's command line as a user meets it: --help and --version answer
+# without a display; anything else it does not know is a one-line error with
+# status 2, before any window would open.
+# Usage: game_commandline_test.sh PATH-TO-chinesecheckers VERSION
+set -u
+
+game=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# No display of any kind: a window would fail to open.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" "$@" >"$work/out" 2>"$work/err"
+}
+
+for option in --help -h --help-all; do
+    run "$option"
+    status=$?
+    [ "$status" -eq 0 ] || fail "$option: status $status: $(cat "$work/err")"
+    [ -s "$work/err" ] && fail "$option wrote to standard error: $(cat "$work/err")"
+    grep -q '^Usage: chinesecheckers \[options\]' "$work/out" || fail "$option: no usage line"
+    for text in --version -platform -style Ctrl+Z index.htm; do
+        grep -q -e "$text" "$work/out" || fail "$option does not mention $text"
+    done
+done
+
+for option in --version -v; do
+    run "$option"
+    status=$?
+    [ "$status" -eq 0 ] || fail "$option: status $status"
+    [ "$(cat "$work/out")" = "chinesecheckers $version" ] || fail "$option printed '$(cat "$work/out")'"
+done
+
+while IFS='|' read -r name arguments message; do
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    run $arguments
+    status=$?
+    [ "$status" -eq 2 ] || fail "$name: status $status"
+    [ -s "$work/out" ] && fail "$name wrote to standard output"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name: not one line: $(cat "$work/err")"
+    grep -q -e "$message" "$work/err" || fail "$name: '$(cat "$work/err")' lacks '$message'"
+done <<'CASES'
+unknown long option|--bogus|Unknown option 'bogus'
+unknown short option|-x|Unknown option 'x'
+Qt option without its value|-platform|Missing value after '-platform'
+an argument|game.sav|unexpected argument 'game.sav'
+CASES
+
+[ "$failures" -eq 0 ] && echo "all passed"
+[ "$failures" -eq 0 ]
