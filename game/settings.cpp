@@ -9,6 +9,11 @@ playersettings settingsof(int player)
             bestmovefirst[player]};
 }
 
+playersettings activesettings()
+{
+    return {0, curplies, curoptmovegen, cursortmoves, curbestmovefirst};
+}
+
 int usesettings(const playersettings &s)
 {
     curplies = s.plies;
