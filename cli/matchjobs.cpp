@@ -17,7 +17,7 @@ namespace {
 std::vector<std::int64_t> encode(const gameresult &g)
 {
     std::vector<std::int64_t> w{0, g.winner, g.moves, static_cast<std::int64_t>(g.played.size())};
-    for (const playedmove &m : g.played) {
+    for (const piecemove &m : g.played) {
         w.push_back(m.from);
         w.push_back(m.to);
     }
@@ -47,7 +47,7 @@ bool decode(const std::vector<std::int64_t> &w, gameresult &g)
     g.winner = static_cast<int>(winner);
     g.moves = static_cast<int>(moves);
     g.played.resize(static_cast<std::size_t>(played));
-    for (playedmove &m : g.played) {
+    for (piecemove &m : g.played) {
         std::int64_t from, to;
         if (!next(from) || !next(to))
             return false;

@@ -11,7 +11,7 @@
 #include "match.h"
 
 struct matchsetup {
-    computerplayer players[2];
+    playersettings players[2];
     int maxmoves = 400;
     int openingplies = 0;
     std::uint32_t seed = 1;

@@ -23,12 +23,10 @@ extern bool sortmoves[2];
 extern bool bestmovefirst[2];
 extern int blinks;              // shared by both players
 
-// Most blinks the dialog stores. Each blink is 0.4 s of waiting before the
-// game goes on; more than ten only keep the human waiting. The help page
-// (resources/index.htm, "blinks") states the same number.
-constexpr int maxblinks = 10;
-
+// The heuristics' short names, as the commentary shows them, and their long
+// names, as the configuration dialog lists them.
 extern const char heurnames[5][50];
+extern const char *const heuristicnames[5];
 
 // Puts every variable above back to its value at program start.
 void resetstate();

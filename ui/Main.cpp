@@ -1,7 +1,9 @@
 #include "Main.h"
+#include "ui_Main.h"
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +21,8 @@
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
+#include "settings.h"
+#include "sides.h"
 #include "state.h"
 #include "widgets.h"
 
@@ -65,20 +69,15 @@ void clearmarks()
     std::replace(cells, cells + boardsize, 'm', 'c');
 }
 
-char letterof(int player)
-{
-    return player == 0 ? 'o' : 'r';
-}
-
 } // namespace
 
-Tcc::Tcc(QWidget *parent) : QWidget(parent)
+Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
 {
     cc = this;
-    setupUi(this);
+    ui->setupUi(this);
     setpixelheight(this, 11);
-    setpixelheight(Label1, 16);
-    setpixelheight(Label2, 16);
+    setpixelheight(ui->Label1, 16);
+    setpixelheight(ui->Label2, 16);
     autosizelabels(this);
 
     gametimer = new QTimer(this);
@@ -86,15 +85,27 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent)
     blinktimer = new QTimer(this);
     blinktimer->setInterval(200);
 
-    connect(board, &TBoardImage::mousedown, this, &Tcc::boardMouseDown);
+    connect(ui->board, &TBoardImage::mousedown, this, &Tcc::boardMouseDown);
     connect(gametimer, &QTimer::timeout, this, &Tcc::gametimerTimer);
     connect(blinktimer, &QTimer::timeout, this, &Tcc::blinktimerTimer);
-    connect(btnConfigure, &QPushButton::clicked, this, &Tcc::btnConfigureClick);
-    connect(startbtn, &QPushButton::clicked, this, &Tcc::startbtnClick);
-    connect(pausebtn, &QPushButton::clicked, this, &Tcc::pausebtnClick);
-    connect(commentarybtn, &QPushButton::clicked, this, &Tcc::commentarybtnClick);
-    connect(aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
-    connect(btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
+    connect(ui->btnConfigure, &QPushButton::clicked, this, &Tcc::btnConfigureClick);
+    connect(ui->startbtn, &QPushButton::clicked, this, &Tcc::startbtnClick);
+    connect(ui->pausebtn, &QPushButton::clicked, this, &Tcc::pausebtnClick);
+    connect(ui->commentarybtn, &QPushButton::clicked, this, &Tcc::commentarybtnClick);
+    connect(ui->aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
+    connect(ui->btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
+
+    // Keys only: no menu or button shows them.
+    undoaction = new QAction(this);
+    QList<QKeySequence> undokeys = QKeySequence::keyBindings(QKeySequence::Undo);
+    if (!undokeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)))
+        undokeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoaction->setShortcuts(undokeys);
+    hintaction = new QAction(this);
+    hintaction->setShortcut(QKeySequence(Qt::Key_H));
+    addActions({undoaction, hintaction});
+    connect(undoaction, &QAction::triggered, this, &Tcc::undoactionTriggered);
+    connect(hintaction, &QAction::triggered, this, &Tcc::hintactionTriggered);
 
     hooks.stopblink = [] { cc->blinktimer->stop(); };
     hooks.messagebox = [](const char *text) { return cc->errorbox(text); };
@@ -122,17 +133,17 @@ Tcc::~Tcc()
 
 void Tcc::setstatus(const QString &text)
 {
-    setcaption(statuslabel, text);
+    setcaption(ui->statuslabel, text);
 }
 
 void Tcc::setgamestate(const QString &text)
 {
-    setcaption(gameinprogresslabel, text);
+    setcaption(ui->gameinprogresslabel, text);
 }
 
 void Tcc::paintboard()
 {
-    QPainter painter(&board->picture);
+    QPainter painter(&ui->board->picture);
     painter.setPen(QPen(Qt::white, 1));
     for (int i = 0; i < boardsize; i++) {
         int x, y;
@@ -149,12 +160,13 @@ void Tcc::paintboard()
         painter.setBrush(Qt::NoBrush);
         ring(painter, selectedcell);
     }
-    board->update();
+    ui->board->update();
 }
 
 void Tcc::boardMouseDown(int x, int y)
 {
-    if (!acceptclicks)
+    // A hint's blink shows the position as it stands: no move meanwhile.
+    if (!acceptclicks || hinting)
         return;
     selectedcell = -1;
     for (int i = 0; i < boardsize; i++) {
@@ -170,11 +182,11 @@ void Tcc::boardMouseDown(int x, int y)
     const int hit = selectedcell;
     if (pieceselected) {
         if (cells[hit] == 'm') {
+            history.push_back(turnstart);
             clearmarks();
-            cells[fromcell] = 'c';
-            cells[hit] = humanpiece;
+            applymove(cells, {fromcell, hit});
             pieceselected = false;
-            setstatus(QString::asprintf("Player %d move over", currentplayer + 1));
+            setstatus(QString::asprintf("Player %d move over", playernumber(currentplayer)));
             // The move is made: no further click counts until the next human turn.
             acceptclicks = false;
             paintboard();
@@ -197,7 +209,7 @@ void Tcc::boardMouseDown(int x, int y)
         if (map[i] == 1)
             cells[i] = 'm';
     fromcell = hit;
-    setstatus(QString::asprintf("Player %d Second Move", currentplayer + 1));
+    setstatus(QString::asprintf("Player %d Second Move", playernumber(currentplayer)));
     pieceselected = true;
     paintboard();
 }
@@ -218,9 +230,7 @@ void Tcc::gametimerTimer()
         acceptclicks = false;
         humanmoved = false;
     } else if (playertype[player] == 0) {
-        acceptclicks = true;
-        humanpiece = letterof(player);
-        setstatus(QString::asprintf("Player %d First Move", player + 1));
+        openhumanturn(player);
         gametimer->stop();
         return;
     } else if (!playcomputerturn(player)) {
@@ -228,7 +238,7 @@ void Tcc::gametimerTimer()
     }
 
     if (!gameover()) {
-        currentplayer = currentplayer == 0 ? 1 : 0;
+        currentplayer = otherside(currentplayer);
         return;
     }
     gametimer->stop();
@@ -241,18 +251,17 @@ void Tcc::gametimerTimer()
 // or a close came in meanwhile) and the tick must stop here.
 bool Tcc::playcomputerturn(int player)
 {
-    computerpiece = letterof(player);
+    computerpiece = sideletter(player);
     gametimer->stop();
-    setstatus(QString::asprintf("Computer Player %d Thinking", player + 1));
+    setstatus(QString::asprintf("Computer Player %d Thinking", playernumber(player)));
     incomputerturn = true;
     boxshown = false;
     QCoreApplication::processEvents();
     bool moved = false;
+    turnrecord before;
     if (!startpending && !closing) {
-        curoptmovegen = optmovegen[player];
-        curplies = plies[player];
-        cursortmoves = sortmoves[player];
-        curbestmovefirst = bestmovefirst[player];
+        usesettings(settingsof(player));
+        before = recordturn();
         moved = computermove();
     }
     incomputerturn = false;
@@ -263,8 +272,10 @@ bool Tcc::playcomputerturn(int player)
         newgame();
         return false;
     }
+    if (moved)
+        history.push_back(before);
     setstatus(QString::asprintf(moved ? "Computer Player %d Moved" : "Computer Player %d cannot move",
-                                player + 1));
+                                playernumber(player)));
     humanmoved = false;
     paintboard();
     gametimer->start();
@@ -275,6 +286,16 @@ void Tcc::blinkmove()
 {
     if (cancelmove)
         return;
+    blinkcells(movefrom, moveto, 0);
+}
+
+// Blinks the two cells `blinks` times, at least `least` times; returns when
+// the blink is over or has been stopped.
+void Tcc::blinkcells(int from, int to, int least)
+{
+    blinkfrom = from;
+    blinkto = to;
+    blinkleast = least;
     // Each blink counts from 0, whatever an interrupted one left behind.
     blinkcount = 0;
     blinktimer->start();
@@ -305,17 +326,17 @@ void Tcc::blinktimerTimer()
 {
     // A negative count blinks like 0, and a count lowered below what has been
     // shown already stops the blink instead of running it for ever.
-    if (blinkcount / 2 >= std::max(blinks, 0)) {
+    if (blinkcount / 2 >= std::max(blinks, blinkleast)) {
         blinkcount = 0;
         blinktimer->stop();
         return;
     }
-    QPainter painter(&board->picture);
+    QPainter painter(&ui->board->picture);
     painter.setPen(QPen(blinkcount % 2 == 0 ? Qt::black : Qt::white, 1));
     painter.setBrush(Qt::NoBrush);
-    ring(painter, movefrom);
-    ring(painter, moveto);
-    board->update();
+    ring(painter, blinkfrom);
+    ring(painter, blinkto);
+    ui->board->update();
     blinkcount++;
 }
 
@@ -329,6 +350,121 @@ void Tcc::endhumanturn()
     humanpiece = 0;
     selectedcell = -1;
     fromcell = -1;
+}
+
+// Opens a human turn for player: the board takes that side's clicks.
+void Tcc::openhumanturn(int player)
+{
+    acceptclicks = true;
+    humanpiece = sideletter(player);
+    setstatus(QString::asprintf("Player %d First Move", playernumber(player)));
+    turnstart = recordturn();
+}
+
+Tcc::turnrecord Tcc::recordturn() const
+{
+    turnrecord turn;
+    copyboard(cells, turn.board);
+    turn.player = currentplayer;
+    turn.computerpiece = computerpiece;
+    turn.selectedcell = selectedcell;
+    turn.fromcell = fromcell;
+    turn.nodes = nodes;
+    turn.movetime = movetime;
+    for (int k = 0; k < 2; k++) {
+        turn.totalnodes[k] = totalnodes[k];
+        turn.movecount[k] = movecount[k];
+        turn.totaltime[k] = totaltime[k];
+    }
+    turn.stats = commentarydlg->statstexts();
+    return turn;
+}
+
+// Puts the game back to the record and opens the human turn of its player,
+// as the turn controller opens one.
+void Tcc::reopenturn(const turnrecord &turn)
+{
+    copyboard(turn.board, cells);
+    currentplayer = turn.player;
+    computerpiece = turn.computerpiece;
+    selectedcell = turn.selectedcell;
+    fromcell = turn.fromcell;
+    pieceselected = false;
+    humanmoved = false;
+    nodes = turn.nodes;
+    movetime = turn.movetime;
+    for (int k = 0; k < 2; k++) {
+        totalnodes[k] = turn.totalnodes[k];
+        movecount[k] = turn.movecount[k];
+        totaltime[k] = turn.totaltime[k];
+    }
+    commentarydlg->setstatstexts(turn.stats);
+    if (!gameinprogress) {
+        gameinprogress = true;
+        setgamestate(paused ? "Game Paused" : "Game in Progress : Yes");
+        commentarydlg->showresult(gameresult::inprogress);
+    }
+    paintboard();
+    openhumanturn(turn.player);
+}
+
+// The keys act only where a person waits on the board: never inside a
+// computer turn (its search, its blink), a hint's blink, a dialog or a tick.
+bool Tcc::keysignored() const
+{
+    return incomputerturn || hinting || closing || gametimer->isActive() ||
+           QApplication::activeModalWidget() != nullptr;
+}
+
+void Tcc::undoactionTriggered()
+{
+    if (keysignored())
+        return;
+    const bool turnopen = gameinprogress && acceptclicks;
+    const bool won = !gameinprogress && (playertype[0] == 0 || playertype[1] == 0);
+    if (!turnopen && !won)
+        return;
+    // Newest first, back to a turn of a side that a human now plays.
+    const auto human = std::find_if(history.rbegin(), history.rend(), [](const turnrecord &turn) {
+        return playertype[turn.player] == 0;
+    });
+    if (human == history.rend())
+        return;
+    const turnrecord turn = *human;
+    history.erase(std::prev(human.base()), history.end());
+    reopenturn(turn);
+}
+
+void Tcc::hintactionTriggered()
+{
+    if (keysignored() || !gameinprogress || !acceptclicks)
+        return;
+    const int player = currentplayer;
+    // The search reads the live board: give it the position without the
+    // marks of a picked-up piece, and put everything back afterwards, the
+    // search's node count and parameters included.
+    char shown[boardsize];
+    copyboard(cells, shown);
+    clearmarks();
+    const int savednodes = nodes;
+    const playersettings saved = activesettings();
+    usesettings(settingsof(player));
+    int from = -1, to = -1;
+    // A random player's hint is what the split heuristic would play.
+    const int setting = heuristic[player] == 0 ? 3 : heuristic[player];
+    boxshown = false; // a hint's search, too, shows at most one error box
+    const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
+    copyboard(shown, cells);
+    nodes = savednodes;
+    usesettings(saved);
+    if (!found)
+        return;
+    hinting = true;
+    blinkcells(from, to, 1);
+    hinting = false;
+    // The rings may have crossed the picked-up piece's ring: redraw.
+    if (!closing)
+        paintboard();
 }
 
 void Tcc::startbtnClick()
@@ -349,6 +485,7 @@ void Tcc::startbtnClick()
 void Tcc::newgame()
 {
     gametimer->stop();
+    history.clear();
     initboard();
     endhumanturn();
     paused = false;

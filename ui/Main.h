@@ -2,22 +2,34 @@
 // blink of a computer move, and the buttons that open everything else.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
-#include "ui_Main.h"
+#include "board.h"
 
+class QAction;
 class QMessageBox;
 class QTimer;
 
 // Ticks done in the current blink of a computer move.
 extern int blinkcount;
 
-class Tcc : public QWidget, public Ui::Tcc {
+namespace Ui {
+class Tcc;
+}
+
+class Tcc : public QWidget {
     Q_OBJECT
 public:
     explicit Tcc(QWidget *parent = nullptr);
     ~Tcc() override;
+
+    // The form's controls, named as in its layout.
+    const std::unique_ptr<Ui::Tcc> ui;
 
     QTimer *gametimer;  // 40 ms: one tick of the turn controller
     QTimer *blinktimer; // 200 ms: one tick of the move blink
@@ -35,6 +47,9 @@ public:
     // that Start and closing the game still work while it is up.
     int errorbox(const char *text);
 
+    QAction *undoaction; // Ctrl+Z and the platform's Undo keys: take back moves
+    QAction *hintaction; // H: blink the move the computer would make
+
 public slots:
     void boardMouseDown(int x, int y);
     void gametimerTimer();
@@ -45,14 +60,34 @@ public slots:
     void commentarybtnClick();
     void aboutbtnClick();
     void btn_helpClick();
+    void undoactionTriggered();
+    void hintactionTriggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A game as it stood before one of its moves: what taking the move back
+    // restores. The statistics are the figures before the move and the
+    // commentary's texts of them.
+    struct turnrecord {
+        char board[boardsize];
+        int player;
+        char computerpiece;
+        int selectedcell, fromcell;
+        int nodes, movetime;
+        int totalnodes[2], movecount[2], totaltime[2];
+        QStringList stats;
+    };
+    turnrecord recordturn() const;
+    void reopenturn(const turnrecord &turn);
+
     void newgame();
+    void openhumanturn(int player);
     bool playcomputerturn(int player);
     void endhumanturn();
+    bool keysignored() const;
+    void blinkcells(int from, int to, int least);
     void setstatus(const QString &text);
     void setgamestate(const QString &text);
     void helpfailed();
@@ -66,6 +101,18 @@ private:
     bool boxshown = false;      // during the current computer move
     bool boxessilenced = false; // until the next Start
     QPointer<QMessageBox> openbox;
+
+    // The moves of the game started last, oldest first, and the human turn
+    // that is open as it began.
+    std::vector<turnrecord> history;
+    turnrecord turnstart{};
+
+    // A hint's blink is under way.
+    bool hinting = false;
+
+    // The cells the blink rings, and the fewest blinks it shows whatever the
+    // setting says.
+    int blinkfrom = 0, blinkto = 0, blinkleast = 0;
 };
 
 extern Tcc *cc;

@@ -200,17 +200,17 @@ private:
             while (!instar(i));
             at = boxcentre(i);
         } else {
-            at = QPoint(pick(cc->board->width()), pick(cc->board->height()));
+            at = QPoint(pick(cc->ui->board->width()), pick(cc->ui->board->height()));
         }
         note(QString("click board at %1,%2 button %3").arg(at.x()).arg(at.y()).arg(button));
-        click(cc->board, at, button);
+        click(cc->ui->board, at, button);
     }
 
     void clickbutton()
     {
-        QPushButton *const buttons[] = {cc->startbtn,      cc->startbtn,  cc->pausebtn,
-                                        cc->btnConfigure,  cc->btnConfigure,
-                                        cc->commentarybtn, cc->aboutbtn,  cc->btn_help};
+        QPushButton *const buttons[] = {cc->ui->startbtn,      cc->ui->startbtn,  cc->ui->pausebtn,
+                                        cc->ui->btnConfigure,  cc->ui->btnConfigure,
+                                        cc->ui->commentarybtn, cc->ui->aboutbtn,  cc->ui->btn_help};
         QPushButton *b = buttons[pick(8)];
         note("click " + b->objectName());
         click(b, b->rect().center());
@@ -250,16 +250,16 @@ private:
         switch (pick(9)) {
         case 0:
             note("dialog: player 1 list");
-            d->player1->setCurrentIndex(pick(2));
+            d->ui->player1->setCurrentIndex(pick(2));
             break;
         case 1:
             note("dialog: player 2 list");
-            d->player2->setCurrentIndex(pick(2));
+            d->ui->player2->setCurrentIndex(pick(2));
             break;
         case 2:
             note("dialog: heuristics");
-            d->heuristic1->setCurrentIndex(pick(5));
-            d->heuristic2->setCurrentIndex(pick(5));
+            d->ui->heuristic1->setCurrentIndex(pick(5));
+            d->ui->heuristic2->setCurrentIndex(pick(5));
             break;
         case 3: {
             QList<QCheckBox *> boxes = d->findChildren<QCheckBox *>();
@@ -270,21 +270,21 @@ private:
         }
         case 4:
             note("dialog: plies");
-            (chance(50) ? d->plies1 : d->plies2)->setText(pliestexts[pick(9)]);
+            (chance(50) ? d->ui->plies1 : d->ui->plies2)->setText(pliestexts[pick(9)]);
             break;
         case 5:
             note("dialog: blinks");
-            d->noofblinks->setText(blinktexts[pick(7)]);
+            d->ui->noofblinks->setText(blinktexts[pick(7)]);
             break;
         case 6:
         case 7:
             note("dialog: OK");
-            click(d->OKBtn, d->OKBtn->rect().center());
+            click(d->ui->OKBtn, d->ui->OKBtn->rect().center());
             break;
         default:
             if (chance(50)) {
                 note("dialog: Cancel");
-                click(d->CancelBtn, d->CancelBtn->rect().center());
+                click(d->ui->CancelBtn, d->ui->CancelBtn->rect().center());
             } else {
                 note("dialog: Escape");
                 QTest::keyClick(d->windowHandle(), Qt::Key_Escape);

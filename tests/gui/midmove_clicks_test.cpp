@@ -13,6 +13,7 @@
 
 #include "Main.h"
 #include "board.h"
+#include "bounds.h"
 #include "comment.h"
 #include "config.h"
 #include "driver.h"
@@ -142,12 +143,12 @@ void expectcleangame()
 void player1tothecomputer()
 {
     onmodal([](QWidget *) {
-        ConfigDlg->player1->setCurrentIndex(1);
-        ConfigDlg->plies1->setText("1");
-        ConfigDlg->plies2->setText("1");
-        ConfigDlg->OKBtn->click();
+        ConfigDlg->ui->player1->setCurrentIndex(1);
+        ConfigDlg->ui->plies1->setText("1");
+        ConfigDlg->ui->plies2->setText("1");
+        ConfigDlg->ui->OKBtn->click();
     });
-    cc->btnConfigure->click();
+    cc->ui->btnConfigure->click();
 }
 
 // Two humans; the game paused during Player 1's turn, which then moves 230
@@ -155,9 +156,9 @@ void player1tothecomputer()
 void pausedhumanmove()
 {
     playertype[1] = 0;
-    cc->startbtn->click();
+    cc->ui->startbtn->click();
     QTRY_VERIFY(acceptclicks);
-    cc->pausebtn->click();
+    cc->ui->pausebtn->click();
     clickcell(230);
     clickcell(212);
 }
@@ -225,7 +226,7 @@ void overflowinggame(int moves)
         show = hooks.showstats;
         hooks.showstats = handing;
     }
-    cc->startbtn->click();
+    cc->ui->startbtn->click();
     setboard(overflowboard);
 }
 
@@ -246,7 +247,7 @@ void expectnomoreticks()
 
 } // namespace
 
-class SoundTest : public QObject {
+class MidmoveClicksTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -262,9 +263,9 @@ private slots:
             },
             [] {
                 playertype[0] = 0;
-                cc->startbtn->click();
+                cc->ui->startbtn->click();
             });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(start.done);
         expectcleangame();
     }
@@ -283,10 +284,10 @@ private slots:
             QCOMPARE(box->text(), QString("Movegen overflow"));
             QCOMPARE(box->windowTitle(), QString("cc"));
             playertype[0] = 0;
-            cc->startbtn->click();
+            cc->ui->startbtn->click();
             box->button(QMessageBox::Ok)->click();
         });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         setboard(overflowboard);
         QTRY_COMPARE(boxes, 1);
         expectcleangame();
@@ -331,7 +332,7 @@ private slots:
             playertype[0] = 0;
             // Through the window, where input to a blocked window is dropped.
             QTest::mouseClick(cc->windowHandle(), Qt::LeftButton, {},
-                              cc->startbtn->mapTo(cc, cc->startbtn->rect().center()));
+                              cc->ui->startbtn->mapTo(cc, cc->ui->startbtn->rect().center()));
             boxstayed = box->isVisible();
             if (boxstayed)
                 box->button(QMessageBox::Ok)->click();
@@ -348,12 +349,12 @@ private slots:
     {
         computerfirst();
         onmodal([](QWidget *) {
-            ConfigDlg->noofblinks->setText("99999999999");
-            ConfigDlg->OKBtn->click();
+            ConfigDlg->ui->noofblinks->setText("99999999999");
+            ConfigDlg->ui->OKBtn->click();
         });
-        cc->btnConfigure->click();
+        cc->ui->btnConfigure->click();
         blinkwatch watch(2 * maxblinks + 2);
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         QCOMPARE(watch.seen.size(), 2 * maxblinks + 1);
         QCOMPARE(watch.seen.last(), QString("stop"));
@@ -367,18 +368,18 @@ private slots:
         blinkwatch watch;
         watch.onfirst = [] {
             playertype[0] = 0;
-            cc->startbtn->click();
+            cc->ui->startbtn->click();
         };
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         expectcleangame();
         QCOMPARE(watch.seen, QStringList({"black"}));
-        QCOMPARE(commentarydlg->noofnodes1label->text(), QString("No. of nodes :"));
+        QCOMPARE(commentarydlg->ui->noofnodes1label->text(), QString("No. of nodes :"));
 
         // Player 1 the computer again: its blink starts from the beginning.
         watch.onfirst = nullptr;
         watch.seen.clear();
         playertype[0] = 1;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_COMPARE(movecount[0], 1);
         QCOMPARE(watch.seen, QStringList({"black", "white", "stop"}));
     }
@@ -388,7 +389,7 @@ private slots:
     void startendsanopenhumanturn()
     {
         playertype[1] = 0;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         clickcell(230);
         clickcell(212);
@@ -396,7 +397,7 @@ private slots:
         clickcell(55);
         QVERIFY(pieceselected);
 
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         clickcell(56);
         QVERIFY(!pieceselected);
         QCOMPARE(selectedcell, -1);
@@ -408,12 +409,12 @@ private slots:
     // Start while paused: the new game is not paused.
     void startwhilepaused()
     {
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
-        cc->pausebtn->click();
-        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game Paused"));
-        cc->startbtn->click();
-        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
+        cc->ui->pausebtn->click();
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game Paused"));
+        cc->ui->startbtn->click();
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
         QVERIFY(!paused);
         // The first tick of the new game opens Player 1's turn and stops the timer.
         QTRY_VERIFY(!cc->gametimer->isActive());
@@ -427,7 +428,7 @@ private slots:
         computerfirst();
         tickcounter ticks;
         atdispatch close([&ticks] { return ticks.count > 0; }, [] { cc->close(); });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(close.done);
         QVERIFY(!cc->isVisible());
         QVERIFY(!cc->gametimer->isActive());
@@ -442,7 +443,7 @@ private slots:
     void humanturnhandedtothecomputer()
     {
         cc->blinktimer->setInterval(2);
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         clickcell(232);
         QVERIFY(pieceselected);
@@ -464,7 +465,7 @@ private slots:
     {
         pausedhumanmove();
         player1tothecomputer();
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         QCOMPARE(movecount[0], 0);
         QCOMPARE(cells[212], 'o');
@@ -483,7 +484,7 @@ private slots:
         QVERIFY(!pieceselected);
         QCOMPARE(boardtext(), board);
 
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         clickcell(55);
         clickcell(72);
@@ -518,7 +519,7 @@ private slots:
                 if (watch.seen.size() == loweredto * 2 + 1)
                     blinks = loweredto;
             });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_COMPARE(movecount[0], 1);
         QCOMPARE(watch.seen, seen);
         QCOMPARE(blinkcount, 0);
@@ -532,7 +533,7 @@ private slots:
         const QString blocked = blockedboard();
         statuslog log;
         blinkwatch watch;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         setboard(qPrintable(blocked));
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         QCOMPARE(log.seen(), QStringList({"Turn : Player", "Computer Player 1 cannot move",
@@ -551,7 +552,7 @@ private slots:
         computerfirst();
         blinkwatch watch;
         watch.onfirst = [] { cc->close(); };
-        QTimer::singleShot(0, cc, [] { cc->startbtn->click(); });
+        QTimer::singleShot(0, cc, [] { cc->ui->startbtn->click(); });
         QCOMPARE(runprogram(), 0);
         QVERIFY(!cc->isVisible() && !commentarydlg->isVisible());
         QVERIFY(!cc->gametimer->isActive() && !cc->blinktimer->isActive());
@@ -581,7 +582,7 @@ private slots:
         };
         onmodal(answer);
         QTimer::singleShot(0, cc, [] {
-            cc->startbtn->click();
+            cc->ui->startbtn->click();
             setboard(overflowboard);
         });
         QCOMPARE(runprogram(), 0);
@@ -594,5 +595,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundTest)
-#include "test_sound.moc"
+QTEST_MAIN(MidmoveClicksTest)
+#include "midmove_clicks_test.moc"
