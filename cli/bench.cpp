@@ -33,7 +33,7 @@ void printusage(std::FILE *to)
 }
 
 struct figures {
-    long nodes = 0;
+    nodecount nodes = 0;
     double seconds = 0;
     double worst = 0;
     std::vector<std::string> moves;
@@ -71,7 +71,7 @@ double rate(const figures &f)
 
 void printside(const figures &f, int positions)
 {
-    std::printf(" %11ld %9.1f %11.0f %9.2f %9.2f |", f.nodes, f.seconds * 1000, rate(f),
+    std::printf(" %11lld %9.1f %11.0f %9.2f %9.2f |", static_cast<long long>(f.nodes), f.seconds * 1000, rate(f),
                 f.seconds * 1000 / positions, f.worst * 1000);
 }
 

@@ -139,7 +139,8 @@ int runbest(int argc, char **argv)
             from = to = -1;
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        std::printf("%d %d %d %lld\n", from, to, nodes, static_cast<long long>(micros.count()));
+        std::printf("%d %d %lld %lld\n", from, to, static_cast<long long>(nodes),
+                    static_cast<long long>(micros.count()));
         std::fflush(stdout);
     }
     return badinput ? 2 : 0;

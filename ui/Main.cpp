@@ -110,7 +110,7 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
     hooks.stopblink = [] { cc->blinktimer->stop(); };
     hooks.messagebox = [](const char *text) { return cc->errorbox(text); };
     hooks.blinkmove = [] { cc->blinkmove(); };
-    hooks.showstats = [](char side, int nodes, int totalnodes, int movecount, int movetime,
+    hooks.showstats = [](char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                          int totaltime) {
         commentarydlg->showstats(side, nodes, totalnodes, movecount, movetime, totaltime);
     };

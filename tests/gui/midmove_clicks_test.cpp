@@ -215,9 +215,9 @@ void overflowinggame(int moves)
     optmovegen[0] = false;
     plies[0] = 3; // overflowing positions below the root too
     fasttimers();
-    static void (*show)(char, int, int, int, int, int);
-    static void (*const handing)(char, int, int, int, int, int) =
-        [](char side, int n, int total, int count, int time, int totaltime) {
+    static decltype(hooks.showstats) show;
+    static const decltype(hooks.showstats) handing =
+        [](char side, nodecount n, nodecount total, int count, int time, int totaltime) {
             if (side == 'o' && count == handover)
                 playertype[0] = 0;
             show(side, n, total, count, time, totaltime);
