@@ -10,7 +10,9 @@
 #include "board.h"
 #include "cli.h"
 #include "driver.h"
+#include "overflows.h"
 #include "position.h"
+#include "rules.h"
 #include "search.h"
 #include "settings.h"
 #include "state.h"
@@ -34,7 +36,14 @@ void printhelp()
         "For each position prints one line\n"
         "  FROM TO NODES MICROS\n"
         "the cells of the computer's move (-1 -1 when the side has no move), the\n"
-        "positions the search created and the search's time in microseconds.\n"
+        "positions the search created and the search's time in microseconds. When a\n"
+        "side has already filled its goal camp, the game is over and the line reads\n"
+        "  game over: o has won\n"
+        "(or r) instead.\n"
+        "\n"
+        "A search that meets positions with 100 or more moves searches each with\n"
+        "its first 100 and says so once for the input line, on standard error:\n"
+        "  line N: Movegen overflow at K positions ...\n"
         "\n"
         "Options:\n",
         stdout);
@@ -122,6 +131,7 @@ int runbest(int argc, char **argv)
 
     const int setting = usesettings({heuristicsetting, searchplies, optimise, sort, bestfirst});
 
+    overflowcounter overflows;
     bool badinput = false;
     std::string line;
     for (long lineno = 1; std::getline(std::cin, line); ++lineno) {
@@ -133,6 +143,13 @@ int runbest(int argc, char **argv)
             continue;
         }
         copyboard(pos.board, cells);
+        if (gameover()) {
+            // A finished game has no move to answer with.
+            const bool o = hasfilledgoal('o'), r = hasfilledgoal('r');
+            std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
+            std::fflush(stdout);
+            continue;
+        }
         int from = -1, to = -1;
         const auto start = std::chrono::steady_clock::now();
         if (!choosemove(pos.side, setting, randomgen, from, to))
@@ -142,6 +159,9 @@ int runbest(int argc, char **argv)
         std::printf("%d %d %lld %lld\n", from, to, static_cast<long long>(nodes),
                     static_cast<long long>(micros.count()));
         std::fflush(stdout);
+        if (const nodecount n = overflows.take())
+            std::fprintf(stderr, "chinesecheckers-cli best: line %ld: %s\n", lineno,
+                         overflowreport(n).c_str());
     }
     return badinput ? 2 : 0;
 }

@@ -15,6 +15,7 @@
 #include "cli.h"
 #include "match.h"
 #include "matchjobs.h"
+#include "overflows.h"
 
 namespace {
 
@@ -406,6 +407,9 @@ int runmatch(int argc, char **argv)
                 if (!o.json && sharedterminal)
                     progress.clear();
                 games.push_back(g);
+                if (g.overflows)
+                    std::fprintf(stderr, "chinesecheckers-cli match: game %d: %s\n", n,
+                                 overflowreport(g.overflows).c_str());
                 if (!o.json)
                     printtextgame(n, g, names);
                 if (csv)
