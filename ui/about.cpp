@@ -13,6 +13,7 @@ TAboutDlg::TAboutDlg(QWidget *parent) : QDialog(parent)
     setFixedSize(size());
     setpixelheight(this, 11);
     setpixelheight(Label1, 24);
+    showlogo(Image1);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
 }
 
