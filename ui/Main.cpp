@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -75,6 +76,15 @@ char letterof(int player)
     return player == 0 ? 'o' : 'r';
 }
 
+// The active search parameters from a player's settings.
+void usesettings(int player)
+{
+    curoptmovegen = optmovegen[player];
+    curplies = plies[player];
+    cursortmoves = sortmoves[player];
+    curbestmovefirst = bestmovefirst[player];
+}
+
 int messagebox(const char *text)
 {
     // The search of an abandoned move runs to its end; its boxes are not shown.
@@ -111,6 +121,18 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent)
     connect(commentarybtn, &QPushButton::clicked, this, &Tcc::commentarybtnClick);
     connect(aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
     connect(btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
+
+    // Keys only: no menu or button shows them.
+    undoaction = new QAction(this);
+    QList<QKeySequence> undokeys = QKeySequence::keyBindings(QKeySequence::Undo);
+    if (!undokeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)))
+        undokeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoaction->setShortcuts(undokeys);
+    hintaction = new QAction(this);
+    hintaction->setShortcut(QKeySequence(Qt::Key_H));
+    addActions({undoaction, hintaction});
+    connect(undoaction, &QAction::triggered, this, &Tcc::undoactionTriggered);
+    connect(hintaction, &QAction::triggered, this, &Tcc::hintactionTriggered);
 
     hooks.stopblink = [] { cc->blinktimer->stop(); };
     hooks.messagebox = messagebox;
@@ -170,7 +192,8 @@ void Tcc::paintboard()
 
 void Tcc::boardMouseDown(int x, int y)
 {
-    if (!acceptclicks)
+    // A hint's blink shows the position as it stands: no move meanwhile.
+    if (!acceptclicks || hinting)
         return;
     selectedcell = -1;
     for (int i = 0; i < boardsize; i++) {
@@ -186,6 +209,7 @@ void Tcc::boardMouseDown(int x, int y)
     const int hit = selectedcell;
     if (pieceselected) {
         if (cells[hit] == 'm') {
+            history.push_back(turnstart);
             clearmarks();
             cells[fromcell] = 'c';
             cells[hit] = humanpiece;
@@ -234,9 +258,7 @@ void Tcc::gametimerTimer()
         acceptclicks = false;
         humanmoved = false;
     } else if (playertype[player] == 0) {
-        acceptclicks = true;
-        humanpiece = letterof(player);
-        setstatus(QString::asprintf("Player %d First Move", player + 1));
+        openhumanturn(player);
         gametimer->stop();
         return;
     } else if (!playcomputerturn(player)) {
@@ -263,11 +285,10 @@ bool Tcc::playcomputerturn(int player)
     incomputerturn = true;
     QCoreApplication::processEvents();
     bool moved = false;
+    turnrecord before;
     if (!startpending && !closing) {
-        curoptmovegen = optmovegen[player];
-        curplies = plies[player];
-        cursortmoves = sortmoves[player];
-        curbestmovefirst = bestmovefirst[player];
+        usesettings(player);
+        before = recordturn();
         moved = computermove();
     }
     incomputerturn = false;
@@ -278,6 +299,8 @@ bool Tcc::playcomputerturn(int player)
         newgame();
         return false;
     }
+    if (moved)
+        history.push_back(before);
     setstatus(QString::asprintf(moved ? "Computer Player %d Moved" : "Computer Player %d cannot move",
                                 player + 1));
     humanmoved = false;
@@ -290,6 +313,16 @@ void Tcc::blinkmove()
 {
     if (cancelmove)
         return;
+    blinkcells(movefrom, moveto, 0);
+}
+
+// Blinks the two cells `blinks` times, at least `least` times; returns when
+// the blink is over or has been stopped.
+void Tcc::blinkcells(int from, int to, int least)
+{
+    blinkfrom = from;
+    blinkto = to;
+    blinkleast = least;
     // Each blink counts from 0, whatever an interrupted one left behind.
     blinkcount = 0;
     blinktimer->start();
@@ -301,7 +334,7 @@ void Tcc::blinktimerTimer()
 {
     // A negative count blinks like 0, and a count lowered below what has been
     // shown already stops the blink instead of running it for ever.
-    if (blinkcount / 2 >= std::max(blinks, 0)) {
+    if (blinkcount / 2 >= std::max(blinks, blinkleast)) {
         blinkcount = 0;
         blinktimer->stop();
         return;
@@ -309,8 +342,8 @@ void Tcc::blinktimerTimer()
     QPainter painter(&board->picture);
     painter.setPen(QPen(blinkcount % 2 == 0 ? Qt::black : Qt::white, 1));
     painter.setBrush(Qt::NoBrush);
-    ring(painter, movefrom);
-    ring(painter, moveto);
+    ring(painter, blinkfrom);
+    ring(painter, blinkto);
     board->update();
     blinkcount++;
 }
@@ -325,6 +358,124 @@ void Tcc::endhumanturn()
     humanpiece = 0;
     selectedcell = -1;
     fromcell = -1;
+}
+
+// Opens a human turn for player: the board takes that side's clicks.
+void Tcc::openhumanturn(int player)
+{
+    acceptclicks = true;
+    humanpiece = letterof(player);
+    setstatus(QString::asprintf("Player %d First Move", player + 1));
+    turnstart = recordturn();
+}
+
+Tcc::turnrecord Tcc::recordturn() const
+{
+    turnrecord turn;
+    copyboard(cells, turn.board);
+    turn.player = currentplayer;
+    turn.computerpiece = computerpiece;
+    turn.selectedcell = selectedcell;
+    turn.fromcell = fromcell;
+    turn.nodes = nodes;
+    turn.movetime = movetime;
+    for (int k = 0; k < 2; k++) {
+        turn.totalnodes[k] = totalnodes[k];
+        turn.movecount[k] = movecount[k];
+        turn.totaltime[k] = totaltime[k];
+    }
+    turn.stats = commentarydlg->statstexts();
+    return turn;
+}
+
+// Puts the game back to the record and opens the human turn of its player,
+// as the turn controller opens one.
+void Tcc::reopenturn(const turnrecord &turn)
+{
+    copyboard(turn.board, cells);
+    currentplayer = turn.player;
+    computerpiece = turn.computerpiece;
+    selectedcell = turn.selectedcell;
+    fromcell = turn.fromcell;
+    pieceselected = false;
+    humanmoved = false;
+    nodes = turn.nodes;
+    movetime = turn.movetime;
+    for (int k = 0; k < 2; k++) {
+        totalnodes[k] = turn.totalnodes[k];
+        movecount[k] = turn.movecount[k];
+        totaltime[k] = turn.totaltime[k];
+    }
+    commentarydlg->setstatstexts(turn.stats);
+    if (!gameinprogress) {
+        gameinprogress = true;
+        setgamestate(paused ? "Game Paused" : "Game in Progress : Yes");
+        commentarydlg->showresult(gameresult::inprogress);
+    }
+    paintboard();
+    openhumanturn(turn.player);
+}
+
+// The keys act only where a person waits on the board: never inside a
+// computer turn (its search, its blink), a hint's blink, a dialog or a tick.
+bool Tcc::keysignored() const
+{
+    return incomputerturn || hinting || closing || gametimer->isActive() ||
+           QApplication::activeModalWidget() != nullptr;
+}
+
+void Tcc::undoactionTriggered()
+{
+    if (keysignored())
+        return;
+    const bool turnopen = gameinprogress && acceptclicks;
+    const bool won = !gameinprogress && (playertype[0] == 0 || playertype[1] == 0);
+    if (!turnopen && !won)
+        return;
+    // Newest first, back to a turn of a side that a human now plays.
+    const auto human = std::find_if(history.rbegin(), history.rend(), [](const turnrecord &turn) {
+        return playertype[turn.player] == 0;
+    });
+    if (human == history.rend())
+        return;
+    const turnrecord turn = *human;
+    history.erase(std::prev(human.base()), history.end());
+    reopenturn(turn);
+}
+
+void Tcc::hintactionTriggered()
+{
+    if (keysignored() || !gameinprogress || !acceptclicks)
+        return;
+    const int player = currentplayer;
+    // The search reads the live board: give it the position without the
+    // marks of a picked-up piece, and put everything back afterwards, the
+    // search's node count and parameters included.
+    char shown[boardsize];
+    copyboard(cells, shown);
+    clearmarks();
+    const int savednodes = nodes;
+    const int savedplies = curplies;
+    const bool savedopt = curoptmovegen, savedsort = cursortmoves, savedbest = curbestmovefirst;
+    usesettings(player);
+    int from = -1, to = -1;
+    // A random player's hint is what the split heuristic would play.
+    const int setting = heuristic[player] == 0 ? 3 : heuristic[player];
+    const bool found = choosemove(letterof(player), setting, randomgen, from, to);
+    copyboard(shown, cells);
+    nodes = savednodes;
+    curplies = savedplies;
+    curoptmovegen = savedopt;
+    cursortmoves = savedsort;
+    curbestmovefirst = savedbest;
+    if (!found)
+        return;
+    hinting = true;
+    blinkcells(from, to, 1);
+    hinting = false;
+    // The rings may have crossed the picked-up piece's ring: redraw.
+    if (!closing)
+        paintboard();
 }
 
 void Tcc::startbtnClick()
@@ -343,6 +494,7 @@ void Tcc::startbtnClick()
 void Tcc::newgame()
 {
     gametimer->stop();
+    history.clear();
     initboard();
     endhumanturn();
     paused = false;

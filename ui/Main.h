@@ -2,10 +2,15 @@
 // blink of a computer move, and the buttons that open everything else.
 #pragma once
 
+#include <vector>
+
+#include <QStringList>
 #include <QWidget>
 
+#include "board.h"
 #include "ui_Main.h"
 
+class QAction;
 class QTimer;
 
 // Ticks done in the current blink of a computer move.
@@ -26,6 +31,9 @@ public:
     // Blinks movefrom and moveto; returns when the blink is over.
     void blinkmove();
 
+    QAction *undoaction; // Ctrl+Z and the platform's Undo keys: take back moves
+    QAction *hintaction; // H: blink the move the computer would make
+
 public slots:
     void boardMouseDown(int x, int y);
     void gametimerTimer();
@@ -36,14 +44,34 @@ public slots:
     void commentarybtnClick();
     void aboutbtnClick();
     void btn_helpClick();
+    void undoactionTriggered();
+    void hintactionTriggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A game as it stood before one of its moves: what taking the move back
+    // restores. The statistics are the figures before the move and the
+    // commentary's texts of them.
+    struct turnrecord {
+        char board[boardsize];
+        int player;
+        char computerpiece;
+        int selectedcell, fromcell;
+        int nodes, movetime;
+        int totalnodes[2], movecount[2], totaltime[2];
+        QStringList stats;
+    };
+    turnrecord recordturn() const;
+    void reopenturn(const turnrecord &turn);
+
     void newgame();
+    void openhumanturn(int player);
     bool playcomputerturn(int player);
     void endhumanturn();
+    bool keysignored() const;
+    void blinkcells(int from, int to, int least);
     void setstatus(const QString &text);
     void setgamestate(const QString &text);
     void helpfailed();
@@ -53,6 +81,18 @@ private:
     bool incomputerturn = false;
     bool startpending = false;
     bool closing = false;
+
+    // The moves of the game started last, oldest first, and the human turn
+    // that is open as it began.
+    std::vector<turnrecord> history;
+    turnrecord turnstart{};
+
+    // A hint's blink is under way.
+    bool hinting = false;
+
+    // The cells the blink rings, and the fewest blinks it shows whatever the
+    // setting says.
+    int blinkfrom = 0, blinkto = 0, blinkleast = 0;
 };
 
 extern Tcc *cc;

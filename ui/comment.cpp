@@ -66,6 +66,31 @@ void Tcommentarydlg::showstats(char side, int nodes, int totalnodes, int movecou
                QString::asprintf("Average Time : %d", totaltime / movecount));
 }
 
+namespace {
+
+QList<QLabel *> statslabels(const Tcommentarydlg *d)
+{
+    return {d->noofnodes1label, d->totalnodes1, d->average1, d->time1, d->totaltime1, d->averagetime1,
+            d->noofnodes2label, d->totalnodes2, d->average2, d->time2, d->totaltime2, d->averagetime2};
+}
+
+} // namespace
+
+QStringList Tcommentarydlg::statstexts() const
+{
+    QStringList texts;
+    for (const QLabel *label : statslabels(this))
+        texts << label->text();
+    return texts;
+}
+
+void Tcommentarydlg::setstatstexts(const QStringList &texts)
+{
+    const QList<QLabel *> labels = statslabels(this);
+    for (int i = 0; i < labels.size() && i < texts.size(); i++)
+        setcaption(labels[i], texts[i]);
+}
+
 void Tcommentarydlg::showresult(gameresult result)
 {
     gameinprogresslabel->setVisible(result == gameresult::inprogress);

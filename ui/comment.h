@@ -18,6 +18,11 @@ public:
     void showstats(char side, int nodes, int totalnodes, int movecount, int movetime,
                    int totaltime);
     void showresult(gameresult result);
+
+    // The twelve statistics texts, Player 1's column first, to put back as
+    // they were.
+    QStringList statstexts() const;
+    void setstatstexts(const QStringList &texts);
 };
 
 extern Tcommentarydlg *commentarydlg;

@@ -3,7 +3,8 @@
 # person would, checked on screenshots of the screen.
 #   e2e_play.sh GAME HELPPAGE
 # Start draws the initial position; Player 1 picks up a piece (its two
-# destinations show their dots) and moves it; the computer answers.
+# destinations show their dots) and moves it; the computer answers; Ctrl+Z
+# takes both moves back, and H blinks the move the computer would make.
 set -euo pipefail
 
 game=$(realpath "$1")
@@ -110,5 +111,42 @@ for _ in $(seq 150); do
 done
 [ -n "$answered" ] || fail "the computer did not answer: top camp shows $now"
 
+# Ctrl+Z takes back the computer's answer and the move before it.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+z
+waitcolours 232=$green 214=$silver 4=$red 21=$red 22=$red 38=$red 39=$red 40=$red 55=$red 56=$red 57=$red 58=$red
+
+# H: the computer's move for Player 1 here (heuristic H4 at 3 plies) is the
+# jump from 248 to 214; its two cells blink with black rings, then the board
+# is as it was.
+outline() { # screen point of the top of a cell's disc outline
+    read -r x y < <(cellpoint "$1")
+    echo "$x" $((y - 7))
+}
+ringcolours() {
+    local format=""
+    for cell in "$@"; do
+        read -r x y < <(outline "$cell")
+        format+="%[hex:p{$x,$y}] "
+    done
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -format "$format" info:
+}
+blinked=""
+for _ in $(seq 10); do
+    xdotool key h
+    for _ in $(seq 5); do
+        if [ "$(ringcolours 248 214 232)" = "000000 000000 $white " ]; then
+            blinked=yes
+            break 2
+        fi
+    done
+    sleep 0.7
+done
+[ -n "$blinked" ] || fail "no hint blinked on 248 and 214: rings show $(ringcolours 248 214 232)"
+sleep 0.7
+[ "$(ringcolours 248 214)" = "$white $white " ] || fail "the hint's rings stayed: $(ringcolours 248 214)"
+waitcolours 248=$green 214=$silver 232=$green
+
 kill -0 "$pid" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"
-echo "e2e: Start, a human move and the computer's answer all show on screen"
+echo "e2e: Start, a human move, the computer's answer, a take-back and a hint all show on screen"

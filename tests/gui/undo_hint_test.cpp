@@ -1,0 +1,512 @@
+// Taking moves back (Ctrl+Z) and asking for a hint (H), pressed on the real
+// main window: what a take-back restores, where the keys do nothing, and that
+// a hint is the move the command-line tool's computer player gives.
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include "Main.h"
+#include "board.h"
+#include "comment.h"
+#include "driver.h"
+#include "guitest.h"
+#include "search.h"
+#include "state.h"
+
+namespace {
+
+void undo()
+{
+    QTest::keyClick(cc, Qt::Key_Z, Qt::ControlModifier);
+}
+
+void hint()
+{
+    QTest::keyClick(cc, Qt::Key_H);
+}
+
+// Everything a take-back has to put back, apart from the picture.
+QString game()
+{
+    QStringList s;
+    s << boardtext() << status() << cc->gameinprogresslabel->text()
+      << QString("player %1 human %2 computer %3 selected %4 from %5")
+             .arg(currentplayer)
+             .arg(QChar(humanpiece ? humanpiece : '-'))
+             .arg(QChar(computerpiece ? computerpiece : '-'))
+             .arg(selectedcell)
+             .arg(fromcell)
+      << QString("accept %1 picked %2 moved %3 inprogress %4 paused %5 ticking %6")
+             .arg(acceptclicks)
+             .arg(pieceselected)
+             .arg(humanmoved)
+             .arg(gameinprogress)
+             .arg(paused)
+             .arg(cc->gametimer->isActive())
+      << QString("nodes %1 time %2").arg(nodes).arg(movetime);
+    for (int k = 0; k < 2; k++)
+        s << QString("side %1: %2 nodes %3 moves %4 ms").arg(k).arg(totalnodes[k]).arg(movecount[k]).arg(totaltime[k]);
+    s << commentarydlg->statstexts();
+    for (QLabel *label : {commentarydlg->gameinprogresslabel, commentarydlg->win1label, commentarydlg->win2label})
+        s << QString("%1 %2").arg(label->objectName()).arg(label->isVisibleTo(commentarydlg));
+    return s.join('\n');
+}
+
+struct saved {
+    QString state = game();
+    QImage picture = cc->board->picture;
+};
+
+void sameasbefore(const saved &before)
+{
+    QCOMPARE(game(), before.state);
+    QVERIFY(cc->board->picture == before.picture);
+}
+
+void waitforturn(int player)
+{
+    QTRY_VERIFY(acceptclicks);
+    QCOMPARE(status(), QString("Player %1 First Move").arg(player + 1));
+}
+
+void move(int from, int to)
+{
+    clickcell(from);
+    QCOMPARE(cells[to], 'm');
+    clickcell(to);
+}
+
+// The cells ringed black at each tick of a blink, and "stop" for its end.
+class blinkwatch : public QObject {
+public:
+    explicit blinkwatch(std::function<void()> during = {}) : during(std::move(during))
+    {
+        before = cc->board->picture;
+        connect(cc->blinktimer, &QTimer::timeout, this, [this] {
+            if (!cc->blinktimer->isActive()) {
+                ticks << "stop";
+                return;
+            }
+            QList<int> black;
+            for (int i = 0; i < boardsize; i++)
+                if (instar(i) && discoutline(i) != whiteoutline(i))
+                    black << i;
+            std::sort(black.begin(), black.end());
+            QStringList text;
+            for (int i : black)
+                text << QString::number(i);
+            ticks << (text.isEmpty() ? "white" : text.join(' '));
+            if (this->during) {
+                auto once = std::move(this->during);
+                this->during = {};
+                once();
+            }
+        });
+    }
+    QStringList ticks;
+
+private:
+    // The outline as it was before the blink.
+    QRgb whiteoutline(int index) const
+    {
+        int x, y;
+        cellxy(index, x, y);
+        return before.pixel(x + 5, y - 2);
+    }
+    QImage before;
+    std::function<void()> during;
+};
+
+// What 'chinesecheckers-cli best' answers for side on the live board with
+// the side's settings, as "FROM TO".
+QString clibest(int player)
+{
+    QStringList args{"best", "--heuristic", QString::number(heuristic[player] == 0 ? 3 : heuristic[player]),
+                     "--plies", QString::number(plies[player])};
+    if (!optmovegen[player])
+        args << "--no-optmovegen";
+    if (!sortmoves[player])
+        args << "--no-sortmoves";
+    if (!bestmovefirst[player])
+        args << "--no-bestmovefirst";
+    QProcess cli;
+    cli.start(CC_CLI, args);
+    QString board = boardtext();
+    board.replace('m', 'c');
+    cli.write(QString("%1 %2\n").arg(player == 0 ? 'o' : 'r').arg(board).toLatin1());
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+        qFatal("chinesecheckers-cli failed: %s", cli.readAllStandardError().constData());
+    const QStringList answer = QString::fromLatin1(cli.readAllStandardOutput()).split(' ');
+    return answer[0] + ' ' + answer[1];
+}
+
+// A position some moves into a game, with Player 1 to move after an even
+// number of moves, Player 2 after an odd one.
+QByteArray midgame(int moves)
+{
+    const QString start = initialboard();
+    char board[boardsize];
+    for (int i = 0; i < boardsize; i++)
+        board[i] = start[i].toLatin1();
+    copyboard(board, cells);
+    curplies = 1;
+    curoptmovegen = cursortmoves = curbestmovefirst = true;
+    for (int m = 0; m < moves; m++) {
+        int from, to;
+        if (!choosemove(m % 2 == 0 ? 'o' : 'r', 1 + m % 3, randomgen, from, to))
+            qFatal("no move");
+        cells[to] = cells[from];
+        cells[from] = 'c';
+    }
+    return QByteArray(cells, boardsize);
+}
+
+} // namespace
+
+class UndoHintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        openwindows();
+        cc->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cc));
+    }
+    void cleanup() { closewindows(); }
+
+    void undoagainstthecomputer()
+    {
+        plies[1] = 1;
+        cc->startbtn->click();
+        waitforturn(0);
+        const saved first;
+        move(232, 214);
+        waitforturn(0);
+        QCOMPARE(movecount[1], 1);
+        const saved second;
+        move(231, 213);
+        waitforturn(0);
+        QCOMPARE(movecount[1], 2);
+
+        // A picked-up piece goes with the take-back; the computer's move and
+        // the human's before it go, and with them the computer's figures.
+        clickcell(249);
+        QVERIFY(pieceselected);
+        undo();
+        sameasbefore(second);
+        undo();
+        sameasbefore(first);
+        QCOMPARE(boardtext(), initialboard());
+        // Nothing more to take back.
+        undo();
+        sameasbefore(first);
+
+        // The game goes on from there as before.
+        move(232, 214);
+        QTRY_COMPARE(movecount[1], 1);
+        waitforturn(0);
+        QCOMPARE(game(), second.state);
+    }
+
+    void undobetweenhumans()
+    {
+        playertype[1] = 0;
+        cc->startbtn->click();
+        waitforturn(0);
+        const saved first;
+        move(232, 214);
+        waitforturn(1);
+        const saved second;
+        clickcell(56);
+        clickcell(74);
+        waitforturn(0);
+
+        undo(); // the last move only
+        sameasbefore(second);
+        undo();
+        sameasbefore(first);
+    }
+
+    void undoagainstacomputerthatmovesfirst()
+    {
+        playertype[0] = 1;
+        playertype[1] = 0;
+        plies[0] = 1;
+        cc->startbtn->click();
+        waitforturn(1);
+        // Taking back the computer's opening move would not reach a human turn.
+        const saved opening;
+        undo();
+        sameasbefore(opening);
+
+        clickcell(56);
+        clickcell(74);
+        waitforturn(1);
+        undo();
+        sameasbefore(opening);
+    }
+
+    void undoafteralostgame()
+    {
+        heuristic[1] = 3;
+        plies[1] = 1;
+        fasttimers();
+        cc->startbtn->click();
+        // Red nine pieces home with one hole left; green in the star's left
+        // point, but for one piece that steps to and fro in the middle.
+        QString board = initialboard();
+        for (int i = 0; i < boardsize; i++)
+            if (board[i] != '0')
+                board[i] = 'c';
+        for (int i = 0; i < 10; i++)
+            board[bottomcamp[i]] = 'r';
+        board[284] = 'c';
+        board[110] = 'r';
+        for (int i : {68, 69, 70, 71, 86, 87, 88, 104, 105, 144})
+            board[i] = 'o';
+        setboard(board.toLatin1().constData());
+        cc->paintboard();
+
+        int piece = 144, lastpiece = 144;
+        saved last;
+        for (int turn = 0; turn < 40 && gameinprogress; turn++) {
+            QTRY_VERIFY(acceptclicks || !gameinprogress);
+            if (!gameinprogress)
+                break;
+            last = saved();
+            lastpiece = piece;
+            const int to = cells[piece + 1] == 'c' ? piece + 1 : piece - 1;
+                        move(piece, to);
+            piece = to;
+            QTRY_VERIFY(acceptclicks || !gameinprogress);
+        }
+        QVERIFY(!gameinprogress);
+        QCOMPARE(cc->gameinprogresslabel->text(), QString("Player 2 wins !!"));
+        QVERIFY(commentarydlg->win2label->isVisibleTo(commentarydlg));
+        const int redmoves = movecount[1];
+
+        // Red's winning move and green's before it go.
+        undo();
+        sameasbefore(last);
+        QCOMPARE(status(), QString("Player 1 First Move"));
+        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
+        QVERIFY(commentarydlg->gameinprogresslabel->isVisibleTo(commentarydlg));
+        QVERIFY(!commentarydlg->win2label->isVisibleTo(commentarydlg));
+        QCOMPARE(movecount[1], redmoves - 1);
+        QVERIFY(gameinprogress);
+
+        // The reopened game plays on to the same end.
+        move(lastpiece, piece);
+        QTRY_VERIFY(!gameinprogress);
+        QCOMPARE(movecount[1], redmoves);
+    }
+
+    void keysdonothingwhereitisnotahumansturn()
+    {
+        // Before the first Start.
+        saved idle;
+        undo();
+        hint();
+        QTest::qWait(20);
+        sameasbefore(idle);
+        QVERIFY(!cc->blinktimer->isActive());
+
+        // During a computer's move, while it blinks.
+        playertype[0] = 1;
+        playertype[1] = 0;
+        plies[0] = 1;
+        blinks = 2;
+        cc->blinktimer->setInterval(5);
+        blinkwatch watch([] {
+            undo();
+            hint();
+        });
+        cc->startbtn->click();
+        waitforturn(1);
+        QCOMPARE(watch.ticks, QStringList({"214 248", "white", "214 248", "white", "stop"}));
+        QCOMPARE(cells[214], 'o');
+        QCOMPARE(movecount[0], 1);
+
+        // While a dialog is open over the window.
+        const saved waiting;
+        onmodal([](QWidget *modal) {
+            undo();
+            hint();
+            QTest::qWait(20);
+            QVERIFY(!cc->blinktimer->isActive());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        cc->btnConfigure->click();
+        sameasbefore(waiting);
+
+        // After the human's move, until the turn has passed.
+        cc->pausebtn->click();
+        clickcell(56);
+        clickcell(74);
+        const saved moved;
+        undo();
+        hint();
+        QTest::qWait(20);
+        sameasbefore(moved);
+    }
+
+    void hintisthecomputersmove_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<int>("heur");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("opt");
+        QTest::addColumn<bool>("sort");
+        QTest::addColumn<bool>("best");
+        QTest::newRow("opening, H1 as H4, 3 plies") << 0 << 0 << 3 << true << true << true;
+        QTest::newRow("red, H5, 2 plies, no sort") << 7 << 4 << 2 << true << false << true;
+        QTest::newRow("green, H3, 3 plies, no optimisation") << 10 << 2 << 3 << false << true << false;
+        QTest::newRow("red, H2, 1 ply, plain") << 13 << 1 << 1 << true << false << false;
+    }
+
+    void hintisthecomputersmove()
+    {
+        QFETCH(int, moves);
+        QFETCH(int, heur);
+        QFETCH(int, depth);
+        QFETCH(bool, opt);
+        QFETCH(bool, sort);
+        QFETCH(bool, best);
+        playertype[1] = 0;
+        cc->startbtn->click();
+        waitforturn(0);
+        const int side = moves % 2;
+        if (side == 1) {
+            move(232, 214);
+            waitforturn(1);
+        }
+        // The other side's settings must not count.
+        heuristic[side] = heur;
+        plies[side] = depth;
+        optmovegen[side] = opt;
+        sortmoves[side] = sort;
+        bestmovefirst[side] = best;
+        heuristic[1 - side] = 1;
+        plies[1 - side] = 1;
+        setboard(midgame(moves).constData());
+        cc->paintboard();
+        const QString want = clibest(side);
+        const QStringList cellsofmove = want.split(' ');
+        QVERIFY(cellsofmove[0] != "-1");
+        const QString ringed = QString("%1 %2").arg(std::min(cellsofmove[0].toInt(), cellsofmove[1].toInt()))
+                                   .arg(std::max(cellsofmove[0].toInt(), cellsofmove[1].toInt()));
+
+        // With a piece picked up, not the one the hint moves: the marks are
+        // no pieces to the search, and they stay.
+        const char letter = side == 0 ? 'o' : 'r';
+        int own = 0;
+        for (; own < boardsize; own++) {
+            if (cells[own] != letter || own == cellsofmove[0].toInt())
+                continue;
+            clickcell(own);
+            if (boardtext().contains('m'))
+                break;
+        }
+        QVERIFY(pieceselected);
+        const int mark = boardtext().indexOf('m');
+        blinks = 0; // a hint still blinks once
+        cc->blinktimer->setInterval(5);
+        const saved before;
+        {
+            // A second hint, a take-back and a click on a mark while one blinks.
+            blinkwatch watch([mark] {
+                hint();
+                undo();
+                clickcell(mark);
+            });
+            hint();
+            QCOMPARE(watch.ticks, QStringList({ringed, "white", "stop"}));
+        }
+        sameasbefore(before);
+    }
+
+    void hintleavesthelastcomputermovesfigures()
+    {
+        plies[1] = 1;
+        cc->startbtn->click();
+        waitforturn(0);
+        move(232, 214);
+        waitforturn(0);
+        QVERIFY(nodes > 0);
+        cc->blinktimer->setInterval(5);
+        const int activeplies = curplies;
+        plies[0] = 2;
+        const saved before;
+        hint();
+        sameasbefore(before);
+        QCOMPARE(curplies, activeplies);
+    }
+
+    void fastkeysandclickskeeptenpiecesaside()
+    {
+        plies[1] = 1;
+        fasttimers();
+        cc->startbtn->click();
+        waitforturn(0);
+        QRandomGenerator gen(13);
+        QList<int> star;
+        for (int i = 0; i < boardsize; i++)
+            if (instar(i))
+                star << i;
+        for (int step = 0; step < 600 && gameinprogress; step++) {
+            switch (gen.bounded(5)) {
+            case 0:
+                undo();
+                break;
+            case 1:
+                hint();
+                break;
+            default:
+                clickcell(star[gen.bounded(star.size())]);
+                break;
+            }
+            if (step % 7 == 0)
+                QTest::qWait(1);
+            QCOMPARE(boardtext().count('o'), 10);
+            QCOMPARE(boardtext().count('r'), 10);
+        }
+        QTRY_VERIFY(!cc->gametimer->isActive());
+        QVERIFY(movecount[1] > 0);
+        // Every move taken back leads to the opening position.
+        for (int i = 0; i < 200 && boardtext() != initialboard(); i++)
+            undo();
+        QCOMPARE(boardtext(), initialboard());
+        QCOMPARE(movecount[1], 0);
+        QCOMPARE(totalnodes[1], 0);
+        QCOMPARE(status(), QString("Player 1 First Move"));
+    }
+
+    void startclearsthehistorybutsettingsdonot()
+    {
+        plies[1] = 1;
+        cc->startbtn->click();
+        waitforturn(0);
+        const saved first;
+        move(232, 214);
+        waitforturn(0);
+        plies[1] = 2; // as the dialog stores it
+        undo();
+        sameasbefore(first);
+
+        move(232, 214);
+        waitforturn(0);
+        cc->startbtn->click();
+        waitforturn(0);
+        const saved fresh;
+        undo();
+        sameasbefore(fresh);
+    }
+};
+
+QTEST_MAIN(UndoHintTest)
+#include "undo_hint_test.moc"
