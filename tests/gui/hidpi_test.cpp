@@ -19,7 +19,7 @@ constexpr int scale = 2;
 // A device pixel of the board picture.
 QRgb devicepixel(int x, int y)
 {
-    return cc->board->picture.pixel(x, y);
+    return cc->ui->board->picture.pixel(x, y);
 }
 
 // Where the colour changes along the device rows and columns crossing a
@@ -64,11 +64,11 @@ private slots:
     void geometryunchanged()
     {
         QCOMPARE(cc->devicePixelRatioF(), qreal(scale));
-        QCOMPARE(cc->board->picture.devicePixelRatio(), qreal(scale));
-        QCOMPARE(cc->board->picture.size(), QSize(465, 445) * scale);
-        QCOMPARE(cc->board->geometry(), QRect(-40, 96, 465, 445));
-        QCOMPARE(cc->startbtn->geometry(), QRect(64, 8, 49, 25));
-        QCOMPARE(cc->Image1->geometry(), QRect(353, 8, 221, 106));
+        QCOMPARE(cc->ui->board->picture.devicePixelRatio(), qreal(scale));
+        QCOMPARE(cc->ui->board->picture.size(), QSize(465, 445) * scale);
+        QCOMPARE(cc->ui->board->geometry(), QRect(-40, 96, 465, 445));
+        QCOMPARE(cc->ui->startbtn->geometry(), QRect(64, 8, 49, 25));
+        QCOMPARE(cc->ui->Image1->geometry(), QRect(353, 8, 221, 106));
     }
 
     // Disc edges fall on odd device pixels too: the picture is drawn at the
@@ -76,7 +76,7 @@ private slots:
     // blocks. The colours are where the picture coordinates put them.
     void discsaredrawnatdeviceresolution()
     {
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         for (int index : {bottomcamp[0], topcamp[0], 144}) {
             const edges found = discedges(index);
@@ -101,7 +101,7 @@ private slots:
     // destinations dotted, the ring drawn at device resolution.
     void clicksmapasatscaleone()
     {
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         const int from = bottomcamp[6];
         clickcell(from);
@@ -128,7 +128,7 @@ private slots:
     {
         const QImage drawn(":/logo@2x.png");
         QCOMPARE(drawn.size(), QSize(221, 106) * scale);
-        for (QLabel *logo : {cc->Image1, AboutDlg->Image1}) {
+        for (QLabel *logo : {cc->ui->Image1, AboutDlg->ui->Image1}) {
             const QPixmap shown = logo->pixmap();
             QCOMPARE(shown.devicePixelRatio(), qreal(scale));
             QCOMPARE(shown.deviceIndependentSize(), QSizeF(221, 106));
