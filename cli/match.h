@@ -4,12 +4,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "settings.h"
 #include "sides.h"
@@ -57,3 +60,16 @@ struct playersummary {
 playersummary summarize(const std::vector<gameresult> &games, int side);
 
 double milliseconds(std::chrono::steady_clock::duration d);
+
+// What a match plays: the two players and the games' shape.
+struct matchsetup {
+    playersettings players[2];
+    int games = 1;
+    int maxmoves = 400;
+    int openingplies = 0;
+    std::uint32_t seed = 1; // of all random moves
+};
+
+// The match as `match --json` prints it: the setup, every game with its
+// sides' figures, and the summary per player; times in milliseconds.
+nlohmann::ordered_json matchjson(const matchsetup &setup, const std::vector<gameresult> &games);
