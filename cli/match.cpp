@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "bounds.h"
 #include "cli.h"
 #include "match.h"
+#include "matchjobs.h"
 
 namespace {
 
@@ -36,7 +38,13 @@ const char footer[] =
     "winner or \"unfinished\", its moves, and per side the moves it chose itself\n"
     "(opening not included), the positions searched and the milliseconds taken.\n"
     "The summary gives per player the wins, the unfinished games, the mean length\n"
-    "of the games it won, and the mean nodes and milliseconds per move it chose.\n"
+    "of the games it won, and the mean nodes and milliseconds per move it chose;\n"
+    "then the score of Player 1's side (wins, losses, and unfinished games counted\n"
+    "as draws) and the Elo difference it gives under the logistic model, with the\n"
+    "half-width of its 95 % confidence interval (inf when a side won every game).\n"
+    "\n"
+    "On a terminal, a match that takes longer than a second shows its progress on\n"
+    "standard error: games done, elapsed time and an estimate of the rest.\n"
     "\n"
     "Exit status: 0 when the match has been played, 2 for bad usage.\n"
     "\n"
@@ -45,11 +53,11 @@ const char footer[] =
     "column player, out of 20:\n"
     "\n"
     "        H1  H2:3  H3:3  H4:3  H5:3   wins  unfinished  moves to win  nodes/move\n"
-    "  H1     -     0     0     0     0      0          68             -           0\n"
-    "  H2:3   3     -     1     3     3     10          23         147.1        1814\n"
-    "  H3:3   4    17     -    11     7     39          26         109.7        1871\n"
-    "  H4:3   3    13     5     -     3     24          29         118.1        1696\n"
-    "  H5:3   2    17     9    13     -     41          26         106.9        1867\n"
+    "  H1     -     0     0     0     0      0          64             -           0\n"
+    "  H2:3   2     -     3     4     2     11          26         133.0        2133\n"
+    "  H3:3   6    13     -    16     9     44          20         112.5        2242\n"
+    "  H4:3   5    13     2     -     4     24          21         116.4        2114\n"
+    "  H5:3   3    17    11    15     -     46          19         104.6        2204\n"
     "\n"
     "Most unfinished games are stand-offs: pieces left behind in their home camp,\n"
     "walled in by the other side, keep its goal from filling, or two searching\n"
@@ -57,6 +65,8 @@ const char footer[] =
 
 struct matchoptions {
     matchsetup setup;
+    int games = 1;
+    int jobs = availablecores();
     bool json = false;
     std::string csvpath;
 };
@@ -76,7 +86,7 @@ public:
             std::fputs("\r\033[K", stderr);
         shown = false;
     }
-    void update(int game, int move)
+    void update(int done)
     {
         if (!enabled)
             return;
@@ -86,16 +96,44 @@ public:
             return;
         last = now;
         shown = true;
-        std::fprintf(stderr, "\r\033[Kgame %d/%d, move %d", game, games, move);
+        const double elapsed = std::chrono::duration<double>(now - start).count();
+        std::fprintf(stderr, "\r\033[K%d of %d games done, %s elapsed", done, games,
+                     duration(elapsed).c_str());
+        if (done > 0)
+            std::fprintf(stderr, ", about %s to go",
+                         duration(elapsed / done * (games - done)).c_str());
         std::fflush(stderr);
     }
 
 private:
+    static std::string duration(double seconds)
+    {
+        const long s = std::lround(seconds);
+        char text[32];
+        if (s >= 3600)
+            std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+        else
+            std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
+        return text;
+    }
+
     int games;
     bool enabled;
     bool shown = false;
     std::chrono::steady_clock::time_point start, last;
 };
+
+// An Elo figure as text: a sign, one decimal, "inf" beyond any number.
+std::string elotext(double value, bool sign)
+{
+    if (std::isnan(value))
+        return "-";
+    if (std::isinf(value))
+        return value > 0 ? (sign ? "+inf" : "inf") : "-inf";
+    char text[32];
+    std::snprintf(text, sizeof text, sign ? "%+.1f" : "%.1f", value);
+    return text;
+}
 
 // A player's name as one CSV field: the descriptions can hold commas.
 std::string csvfield(const std::string &s)
@@ -130,11 +168,11 @@ void printtextgame(int number, const gameresult &g, const std::string (&names)[2
 }
 
 void printtextsummary(const matchoptions &o, const std::string (&names)[2],
-                      const playersummary (&sums)[2])
+                      const playersummary (&sums)[2], const elodifference &e)
 {
     const int width = static_cast<int>(std::max({names[0].size(), names[1].size(), size_t{6}}));
     std::printf("\nsummary of %d games, at most %d moves each, random opening %d, seed %u\n",
-                o.setup.games, o.setup.maxmoves, o.setup.openingplies, o.setup.seed);
+                o.games, o.setup.maxmoves, o.setup.openingplies, o.setup.seed);
     std::printf("side  %-*s  wins  unfinished  moves to win  nodes/move   ms/move\n", width,
                 "player");
     for (int k = 0; k < 2; ++k) {
@@ -145,6 +183,11 @@ void printtextsummary(const matchoptions &o, const std::string (&names)[2],
         std::printf("P%d    %-*s  %4d  %10d  %12s  %10.1f  %8.2f\n", k + 1, width, names[k].c_str(),
                     s.wins, s.unfinished, towin, s.meannodespermove, s.meanmspermove);
     }
+    std::printf("\nPlayer 1 (%s): %d wins, %d losses, %d unfinished (counted as draws), "
+                "score %.1f %%\n",
+                names[0].c_str(), e.wins, e.losses, e.draws, 100 * e.score);
+    std::printf("Elo difference of Player 1: %s +/- %s (95 %% confidence)\n",
+                elotext(e.difference, true).c_str(), elotext(e.margin, false).c_str());
 }
 
 void writecsvrow(std::FILE *csv, int number, const gameresult &g, const std::string (&names)[2])
@@ -178,18 +221,28 @@ int play(const matchoptions &o)
     }
 
     const std::string names[2] = {playername(m.players[0]), playername(m.players[1])};
-    std::mt19937 gen(m.seed);
     std::vector<gameresult> games;
+    const bool sharedterminal = isatty(STDOUT_FILENO);
     {
-        progressline progress(m.games);
-        for (int n = 1; n <= m.games; ++n) {
-            games.push_back(playgame(m.players, m.maxmoves, m.openingplies, gen,
-                                     [&](int move) { progress.update(n, move); }));
+        progressline progress(o.games);
+        std::string error;
+        const bool played = playgames(
+            m, o.games, o.jobs,
+            [&](int n, const gameresult &g) {
+                // The game's line must not land inside the progress line.
+                if (!o.json && sharedterminal)
+                    progress.clear();
+                games.push_back(g);
+                if (!o.json)
+                    printtextgame(n, g, names);
+                if (csv)
+                    writecsvrow(csv.get(), n, g, names);
+            },
+            [&](int done) { progress.update(done); }, error);
+        if (!played) {
             progress.clear();
-            if (!o.json)
-                printtextgame(n, games.back(), names);
-            if (csv)
-                writecsvrow(csv.get(), n, games.back(), names);
+            std::fprintf(stderr, "chinesecheckers-cli match: %s\n", error.c_str());
+            return 1;
         }
     }
 
@@ -197,7 +250,7 @@ int play(const matchoptions &o)
         std::printf("%s\n", matchjson(m, games).dump(2).c_str());
     } else {
         const playersummary sums[2] = {summarize(games, 0), summarize(games, 1)};
-        printtextsummary(o, names, sums);
+        printtextsummary(o, names, sums, player1elo(games));
     }
     return 0;
 }
@@ -216,7 +269,7 @@ command addmatch(CLI::App &tool)
     addplayer(*match, "--p1", m.players[0], "Player 1, who moves first")->required();
     addplayer(*match, "--p2", m.players[1], "Player 2")->required();
     CLI::Option *options[] = {
-        match->add_option("--games", m.games, "number of games (default 1)")->check(CLI::Range(1, 100000)),
+        match->add_option("--games", o->games, "number of games (default 1)")->check(CLI::Range(1, 100000)),
         match->add_option("--max-moves", m.maxmoves,
                           "a game still running after M moves counts as unfinished (default 400)")
             ->check(CLI::Range(1, 100000)),
@@ -227,6 +280,12 @@ command addmatch(CLI::App &tool)
         match->add_option("--seed", m.seed,
                           "seed of all random moves (default 1); the same seed plays the same games")
             ->check(CLI::Range(std::uint32_t{0}, UINT32_MAX)),
+        match->add_option("--jobs", o->jobs,
+                          "play J games at a time, in J worker processes (default: the number "
+                          "of processors); the output is the same, in the same order, apart "
+                          "from the times")
+            ->type_name("J")
+            ->check(CLI::Range(1, 1024)),
         match->add_flag("--json", o->json, "print the games and the summary as JSON instead of text"),
         match->add_option("--csv", o->csvpath, "also write one row per game to FILE")
             ->type_name("FILE")

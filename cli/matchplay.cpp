@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include <CLI/TypeTools.hpp>
 
@@ -166,6 +167,52 @@ double milliseconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+std::mt19937 gamegenerator(std::uint32_t seed, int game)
+{
+    std::seed_seq seq{seed, static_cast<std::uint32_t>(game)};
+    return std::mt19937(seq);
+}
+
+elodifference elo(int wins, int losses, int draws)
+{
+    elodifference e;
+    e.wins = wins;
+    e.losses = losses;
+    e.draws = draws;
+    const int n = wins + losses + draws;
+    if (n == 0) {
+        e.score = e.difference = e.margin = std::numeric_limits<double>::quiet_NaN();
+        return e;
+    }
+    const double s = (wins + 0.5 * draws) / n;
+    e.score = s;
+    // Elo of a score: the inverse of the logistic expected score.
+    const auto difference = [](double p) {
+        if (p <= 0)
+            return -std::numeric_limits<double>::infinity();
+        if (p >= 1)
+            return std::numeric_limits<double>::infinity();
+        return 400 * std::log10(p / (1 - p));
+    };
+    e.difference = difference(s);
+    // Normal approximation of the mean score from the games' own spread.
+    const double variance =
+        (wins * (1 - s) * (1 - s) + losses * s * s + draws * (0.5 - s) * (0.5 - s)) / n;
+    const double halfwidth = 1.959963984540054 * std::sqrt(variance / n);
+    e.margin = s - halfwidth <= 0 || s + halfwidth >= 1
+                   ? std::numeric_limits<double>::infinity()
+                   : (difference(s + halfwidth) - difference(s - halfwidth)) / 2;
+    return e;
+}
+
+elodifference player1elo(const std::vector<gameresult> &games)
+{
+    int wins = 0, losses = 0, draws = 0;
+    for (const gameresult &g : games)
+        (g.winner == 0 ? wins : g.winner == 1 ? losses : draws)++;
+    return elo(wins, losses, draws);
+}
+
 namespace {
 
 // Figures to a thousandth, as the text shows them to a tenth.
@@ -193,6 +240,9 @@ nlohmann::ordered_json matchjson(const matchsetup &setup, const std::vector<game
                            {"moves", g.moves},
                            {"sides", sides}});
     }
+    const elodifference e = player1elo(games);
+    // JSON has no infinity: an Elo figure beyond any number is null.
+    const auto finiteor = [](double x) { return std::isfinite(x) ? json(thousandths(x)) : json(nullptr); };
     json summary = json::array();
     for (int k = 0; k < 2; ++k) {
         const playersummary s = summarize(games, k);
@@ -207,10 +257,17 @@ nlohmann::ordered_json matchjson(const matchsetup &setup, const std::vector<game
     }
     return {{"p1", playername(setup.players[0])},
             {"p2", playername(setup.players[1])},
-            {"games", setup.games},
+            {"games", games.size()},
             {"max_moves", setup.maxmoves},
             {"random_opening", setup.openingplies},
             {"seed", setup.seed},
             {"results", results},
-            {"summary", summary}};
+            {"summary", summary},
+            {"player1",
+             {{"wins", e.wins},
+              {"losses", e.losses},
+              {"unfinished", e.draws},
+              {"score", std::round(e.score * 10000) / 10000},
+              {"elo", finiteor(e.difference)},
+              {"elo_margin95", finiteor(e.margin)}}}};
 }
