@@ -228,7 +228,12 @@ private slots:
 
         undo(); // the last move only
         sameasbefore(second);
+        // A paused game stays paused.
+        cc->pausebtn->click();
         undo();
+        QVERIFY(paused);
+        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game Paused"));
+        cc->pausebtn->click();
         sameasbefore(first);
     }
 
