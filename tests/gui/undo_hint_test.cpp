@@ -189,6 +189,7 @@ private slots:
         waitforturn(0);
         QCOMPARE(movecount[1], 1);
         const saved second;
+        const int secondnodes = totalnodes[1];
         move(231, 213);
         waitforturn(0);
         QCOMPARE(movecount[1], 2);
@@ -206,11 +207,12 @@ private slots:
         undo();
         sameasbefore(first);
 
-        // The game goes on from there as before.
+        // The game goes on from there as before (only the times may differ).
         move(232, 214);
         QTRY_COMPARE(movecount[1], 1);
         waitforturn(0);
-        QCOMPARE(game(), second.state);
+        QCOMPARE(totalnodes[1], secondnodes);
+        QCOMPARE(game().section('\n', 0, 4), second.state.section('\n', 0, 4));
     }
 
     void undobetweenhumans()
