@@ -49,7 +49,7 @@ BENCHMARK_TEMPLATE(BM_findmoves, reference);
 template <class player>
 void BM_movegen(benchmark::State &state)
 {
-    player::setoptions(3, true, true, true);
+    player::setoptions({.plies = 3});
     for (auto _ : state)
         for (const auto &p : positions())
             benchmark::DoNotOptimize(player::movegen(p.board, p.side));
@@ -73,7 +73,7 @@ BENCHMARK_TEMPLATE(BM_evaluate, reference);
 template <class player>
 void BM_bestmove(benchmark::State &state)
 {
-    player::setoptions(static_cast<int>(state.range(0)), true, true, true);
+    player::setoptions({.plies = static_cast<int>(state.range(0))});
     char result[boardsize];
     long total = 0;
     for (auto _ : state)

@@ -6,19 +6,14 @@
 #include "reference.h"
 #include "rules.h"
 #include "search.h"
+#include "settings.h"
 
 namespace benchplayers {
 
 struct engine {
     static constexpr const char *name = "engine";
     static char *live() { return cells; }
-    static void setoptions(int plies, bool optmovegen, bool sortmoves, bool bestmovefirst)
-    {
-        curplies = plies;
-        curoptmovegen = optmovegen;
-        cursortmoves = sortmoves;
-        curbestmovefirst = bestmovefirst;
-    }
+    static void setoptions(const playersettings &s) { usesettings(s); }
     static void findmoves(int start, char *map) { ::findmoves(start, map); }
     static int movegen(const char *board, char side)
     {
@@ -41,12 +36,13 @@ struct engine {
 struct reference {
     static constexpr const char *name = "reference";
     static char *live() { return ::reference::cells; }
-    static void setoptions(int plies, bool optmovegen, bool sortmoves, bool bestmovefirst)
+    // The reference keeps parameters of its own.
+    static void setoptions(const playersettings &s)
     {
-        ::reference::curplies = plies;
-        ::reference::curoptmovegen = optmovegen;
-        ::reference::cursortmoves = sortmoves;
-        ::reference::curbestmovefirst = bestmovefirst;
+        ::reference::curplies = s.plies;
+        ::reference::curoptmovegen = s.optmovegen;
+        ::reference::cursortmoves = s.sortmoves;
+        ::reference::curbestmovefirst = s.bestmovefirst;
     }
     static void findmoves(int start, char *map) { ::reference::findmoves(start, map); }
     static int movegen(const char *board, char side)

@@ -13,6 +13,8 @@
 #include "cli.h"
 #include "players.h"
 #include "positions.h"
+#include "sides.h"
+#include "state.h"
 
 namespace {
 
@@ -22,8 +24,13 @@ const char benchusage[] =
     "Searches the built-in mid-game positions with the engine and with the\n"
     "reference player at 1 to P plies (default 5), the reference only up to R\n"
     "plies (default P, at most 5; 0 for none), with heuristic number N (1 to 4,\n"
-    "default 3, \"H4 : H3 + Split\") and all three speed options on, and prints\n"
+    "default 3, \"%s\") and all three speed options on, and prints\n"
     "nodes, time, nodes per second and the mean and worst time per move.\n";
+
+void printusage(std::FILE *to)
+{
+    std::fprintf(to, benchusage, heuristicnames[3]);
+}
 
 struct figures {
     long nodes = 0;
@@ -34,22 +41,16 @@ struct figures {
 
 using clock = std::chrono::steady_clock;
 
-std::string movetext(const char *before, const char *after, char side)
+std::string movetext(const char *before, const char *after)
 {
-    int from = -1, to = -1;
-    for (int i = 0; i < boardsize; ++i) {
-        if (before[i] == side && after[i] == 'c')
-            from = i;
-        else if (before[i] == 'c' && after[i] == side)
-            to = i;
-    }
-    return std::to_string(from) + "-" + std::to_string(to);
+    const piecemove m = movebetween(before, after);
+    return std::to_string(m.from) + "-" + std::to_string(m.to);
 }
 
 template <class player>
 figures run(int plies, int number)
 {
-    player::setoptions(plies, true, true, true);
+    player::setoptions({.heuristic = number, .plies = plies});
     figures f;
     for (const auto &p : benchpositions::midgame()) {
         char result[boardsize];
@@ -58,7 +59,7 @@ figures run(int plies, int number)
         const double s = std::chrono::duration<double>(clock::now() - start).count();
         f.seconds += s;
         f.worst = std::max(f.worst, s);
-        f.moves.push_back(movetext(p.board, result, p.side));
+        f.moves.push_back(movetext(p.board, result));
     }
     return f;
 }
@@ -92,7 +93,7 @@ int runbench(int argc, char **argv)
     for (int k = 0; k < argc; ++k) {
         const char *arg = argv[k];
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
-            std::fputs(benchusage, stdout);
+            printusage(stdout);
             return 0;
         }
         int *target = !std::strcmp(arg, "--plies")             ? &plies
@@ -100,8 +101,8 @@ int runbench(int argc, char **argv)
                       : !std::strcmp(arg, "--heuristic")       ? &heuristicnumber
                                                                : nullptr;
         if (!target || k + 1 == argc || !number(argv[k + 1], *target)) {
-            std::fprintf(stderr, "chinesecheckers-cli bench: bad argument '%s'\n\n%s", arg,
-                         benchusage);
+            std::fprintf(stderr, "chinesecheckers-cli bench: bad argument '%s'\n\n", arg);
+            printusage(stderr);
             return 2;
         }
         ++k;
@@ -109,7 +110,8 @@ int runbench(int argc, char **argv)
     if (plies < 1 || plies > 20 || heuristicnumber < 1 || heuristicnumber > 4 ||
         referenceplies > plies) {
         std::fprintf(stderr, "chinesecheckers-cli bench: plies 1 to 20, reference plies up to "
-                             "plies, heuristic 1 to 4\n\n%s", benchusage);
+                             "plies, heuristic 1 to 4\n\n");
+        printusage(stderr);
         return 2;
     }
     if (referenceplies < 0)

@@ -12,6 +12,8 @@
 #include "driver.h"
 #include "position.h"
 #include "search.h"
+#include "settings.h"
+#include "state.h"
 
 namespace {
 
@@ -34,9 +36,12 @@ void printhelp()
         "the cells of the computer's move (-1 -1 when the side has no move), the\n"
         "positions the search created and the search's time in microseconds.\n"
         "\n"
-        "Options:\n"
-        "  --heuristic K       1 \"H2 : Vertical\", 2 \"H3 : H2 + Horizontal\",\n"
-        "                      3 \"H4 : H3 + Split\" or 4 \"H5 : H4 + Back Moves\"\n"
+        "Options:\n",
+        stdout);
+    std::printf("  --heuristic K       1 \"%s\", 2 \"%s\",\n"
+                "                      3 \"%s\" or 4 \"%s\"\n",
+                heuristicnames[1], heuristicnames[2], heuristicnames[3], heuristicnames[4]);
+    std::fputs(
         "  --plies P           search depth in plies; 1 or less searches one ply\n"
         "  --no-optmovegen     switch off \"Optimize Movegen\" (search backward moves too)\n"
         "  --no-sortmoves      switch off \"Sort Moves\"\n"
@@ -115,10 +120,7 @@ int runbest(int argc, char **argv)
     if (!haveplies)
         return usageerror("--plies P is required");
 
-    curplies = searchplies;
-    curoptmovegen = optimise;
-    cursortmoves = sort;
-    curbestmovefirst = bestfirst;
+    const int setting = usesettings({heuristicsetting, searchplies, optimise, sort, bestfirst});
 
     bool badinput = false;
     std::string line;
@@ -133,7 +135,7 @@ int runbest(int argc, char **argv)
         copyboard(pos.board, cells);
         int from = -1, to = -1;
         const auto start = std::chrono::steady_clock::now();
-        if (!choosemove(pos.side, heuristicsetting, randomgen, from, to))
+        if (!choosemove(pos.side, setting, randomgen, from, to))
             from = to = -1;
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);

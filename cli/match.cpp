@@ -27,7 +27,7 @@ const char help[] =
     "PLAYER is H<heuristic>[:<plies>][,noopt][,nosort][,nobest]\n"
     "  H1 .. H5  the heuristic, as in the configuration dialog: H1 random,\n"
     "            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves\n"
-    "  :plies    search depth, 1 to 10 (default 3; a random player does not search)\n"
+    "  :plies    search depth, 1 to 8 (default 3; a random player does not search)\n"
     "  ,noopt    \"Optimize Movegen\" off\n"
     "  ,nosort   \"Sort Moves\" off\n"
     "  ,nobest   \"Best Move First\" off\n"
@@ -74,7 +74,7 @@ const char help[] =
 
 
 struct matchoptions {
-    computerplayer players[2];
+    playersettings players[2];
     bool given[2] = {false, false};
     // Wide enough for every option's range; checked on entry.
     long long games = 1;

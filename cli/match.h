@@ -11,29 +11,17 @@
 #include <string_view>
 #include <vector>
 
-// A computer player as the configuration dialog sets it up.
-struct computerplayer {
-    int heuristic = 3; // setting 0 "H1 : Random" .. 4 "H5 : H4 + Back Moves"
-    int plies = 3;
-    bool optmovegen = true;
-    bool sortmoves = true;
-    bool bestmovefirst = true;
-
-    bool operator==(const computerplayer &) const = default;
-};
-
-// Deepest search a description may ask for; the search's time grows several
-// times over with every ply, so more would not finish a game anyway.
-constexpr int maxmatchplies = 10;
+#include "settings.h"
+#include "sides.h"
 
 // Reads "H<1-5>[:<plies>][,noopt][,nosort][,nobest]" (also "opt", "sort",
 // "best" to say the default aloud). On failure returns nothing and says why
 // in error.
-std::optional<computerplayer> parseplayer(std::string_view text, std::string &error);
+std::optional<playersettings> parseplayer(std::string_view text, std::string &error);
 
 // The short form of a player, the one parseplayer reads: "H4:3",
 // "H3:5,noopt,nobest", "H1" (a random player's search settings are unused).
-std::string playername(const computerplayer &p);
+std::string playername(const playersettings &p);
 
 struct sidestats {
     int moves = 0;  // moves the player chose itself (opening plies not counted)
@@ -42,15 +30,10 @@ struct sidestats {
     std::chrono::steady_clock::duration time{}; // spent choosing those moves
 };
 
-struct playedmove {
-    int from, to;
-    bool operator==(const playedmove &) const = default;
-};
-
 struct gameresult {
     int winner = -1; // 0 Player 1, 1 Player 2, -1 unfinished
     int moves = 0;   // turns played, opening and passes included
-    std::vector<playedmove> played; // every move on the board, in order
+    std::vector<piecemove> played; // every move on the board, in order
     sidestats side[2];
 };
 
@@ -59,7 +42,7 @@ struct gameresult {
 // them, until a side fills its goal camp or maxmoves turns have been played.
 // Random numbers come from gen. Calls progress, when given, after every turn
 // with the number of turns so far. Leaves the final position in cells.
-gameresult playgame(const computerplayer (&players)[2], int maxmoves, int openingplies,
+gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
                     std::mt19937 &gen, const std::function<void(int)> &progress = {});
 
 struct playersummary {

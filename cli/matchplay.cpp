@@ -5,28 +5,30 @@
 #include <iterator>
 
 #include "board.h"
+#include "bounds.h"
 #include "driver.h"
 #include "rules.h"
 #include "search.h"
+#include "sides.h"
 
 namespace {
 
 struct optionword {
     std::string_view on, off;
-    bool computerplayer::*flag;
+    bool playersettings::*flag;
 };
 
 const optionword optionwords[] = {
-    {"opt", "noopt", &computerplayer::optmovegen},
-    {"sort", "nosort", &computerplayer::sortmoves},
-    {"best", "nobest", &computerplayer::bestmovefirst},
+    {"opt", "noopt", &playersettings::optmovegen},
+    {"sort", "nosort", &playersettings::sortmoves},
+    {"best", "nobest", &playersettings::bestmovefirst},
 };
 
 const char playerform[] = "expected H1..H5, optionally :PLIES and ,noopt ,nosort ,nobest";
 
 } // namespace
 
-std::optional<computerplayer> parseplayer(std::string_view text, std::string &error)
+std::optional<playersettings> parseplayer(std::string_view text, std::string &error)
 {
     const auto fail = [&](std::string_view why) {
         error = "bad player '";
@@ -35,7 +37,7 @@ std::optional<computerplayer> parseplayer(std::string_view text, std::string &er
         error += why;
         return std::nullopt;
     };
-    computerplayer p;
+    playersettings p;
     const auto comma = text.find(',');
     std::string_view head = text.substr(0, comma);
     std::string_view rest = comma == std::string_view::npos ? "" : text.substr(comma);
@@ -51,8 +53,8 @@ std::optional<computerplayer> parseplayer(std::string_view text, std::string &er
         int plies = 0;
         const auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), plies);
         if (ec != std::errc() || end != head.data() + head.size() || plies < 1 ||
-            plies > maxmatchplies)
-            return fail("plies must be a whole number from 1 to " + std::to_string(maxmatchplies));
+            plies > maxplies)
+            return fail("plies must be a whole number from 1 to " + std::to_string(maxplies));
         p.plies = plies;
     }
 
@@ -74,7 +76,7 @@ std::optional<computerplayer> parseplayer(std::string_view text, std::string &er
     return p;
 }
 
-std::string playername(const computerplayer &p)
+std::string playername(const playersettings &p)
 {
     std::string name = "H";
     name += std::to_string(p.heuristic + 1);
@@ -91,24 +93,21 @@ std::string playername(const computerplayer &p)
     return name;
 }
 
-gameresult playgame(const computerplayer (&players)[2], int maxmoves, int openingplies,
+gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
                     std::mt19937 &gen, const std::function<void(int)> &progress)
 {
     gameresult game;
     initboard();
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
-        const char side = mover == 0 ? 'o' : 'r';
+        const char side = sideletter(mover);
         const bool opening = turn < openingplies;
-        const computerplayer &p = players[mover];
-        curplies = p.plies;
-        curoptmovegen = p.optmovegen;
-        cursortmoves = p.sortmoves;
-        curbestmovefirst = p.bestmovefirst;
+        const playersettings &p = players[mover];
+        const int setting = usesettings(p);
 
         const auto start = std::chrono::steady_clock::now();
         int from = -1, to = -1;
-        const bool found = choosemove(side, opening ? 0 : p.heuristic, gen, from, to);
+        const bool found = choosemove(side, opening ? 0 : setting, gen, from, to);
         const auto elapsed = std::chrono::steady_clock::now() - start;
 
         game.moves = turn + 1;
@@ -122,8 +121,7 @@ gameresult playgame(const computerplayer (&players)[2], int maxmoves, int openin
                 stats.time += elapsed;
             }
             game.played.push_back({from, to});
-            cells[to] = cells[from];
-            cells[from] = 'c';
+            applymove(cells, {from, to});
         }
         if (progress)
             progress(game.moves);

@@ -7,6 +7,7 @@
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
+#include "sides.h"
 #include "state.h"
 
 int movefrom, moveto;
@@ -68,18 +69,12 @@ bool searchedmove(char side, int number, int &from, int &to)
     char saved[boardsize], result[boardsize];
     copyboard(cells, saved);
     bestmove(saved, 0, side, number, result);
-    int f = -1, t = -1;
-    for (int i = 0; i < boardsize; ++i) {
-        if (saved[i] == 'c' && result[i] == side)
-            t = i;
-        else if (saved[i] == side && result[i] == 'c')
-            f = i;
-    }
     copyboard(saved, cells);
-    if (f < 0 || t < 0)
+    const piecemove m = movebetween(saved, result);
+    if (m.from < 0)
         return false;
-    from = f;
-    to = t;
+    from = m.from;
+    to = m.to;
     return true;
 }
 
@@ -110,15 +105,14 @@ bool computermove()
 
     movefrom = from;
     moveto = to;
-    cells[moveto] = cells[movefrom];
-    cells[movefrom] = 'c';
+    applymove(cells, {movefrom, moveto});
     if (hooks.blinkmove)
         hooks.blinkmove();
     if (cancelmove)
         return false;
 
     movetime = elapsedms(start.seconds, start.millis, end.seconds, end.millis);
-    const int k = computerpiece == 'o' ? 0 : 1;
+    const int k = sideindex(computerpiece);
     totalnodes[k] += nodes;
     movecount[k] += 1;
     totaltime[k] += movetime;

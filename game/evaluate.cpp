@@ -91,11 +91,6 @@ int score(const char *board, const scoretable &table)
 
 } // namespace engine
 
-char opponent(char side)
-{
-    return side == 'r' ? 'o' : 'r';
-}
-
 int evaluate(const char *board, char side, int number)
 {
     const int s = engine::score(board, engine::scoring(number));

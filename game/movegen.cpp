@@ -42,7 +42,7 @@ int movegen(const char *board, char side, successorlist &list)
     engine::position pos;
     pos.load(board, 0);
     engine::move moves[maxsuccessors];
-    const int count = engine::generate(pos, engine::sideof(side), moves);
+    const int count = engine::generate(pos, sideindex(side), moves);
     for (int k = 0; k < count; ++k) {
         char *successor = list.boards[k];
         copyboard(board, successor);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "board.h"
-#include "engine.h"
+#include "padded.h"
 
 namespace {
 

@@ -115,7 +115,7 @@ public:
         }
         const int oldscore = pos.score;
         pos.play(m, side);
-        const int v = -expand(depth, 1 - side, beta, alpha, leafdepth);
+        const int v = -expand(depth, otherside(side), beta, alpha, leafdepth);
         pos.unplay(m, side, oldscore);
         return v;
     }
@@ -336,7 +336,7 @@ int alphabeta(const char *position, int depth, char side, int beta, int alpha, i
 {
     copyboard(position, cells);
     searcher s(position, depth, number);
-    return s.node(depth, engine::sideof(side), beta, alpha, leafdepth);
+    return s.node(depth, sideindex(side), beta, alpha, leafdepth);
 }
 
 void bestmove(const char *position, int depth, char side, int number, char *result)
@@ -346,7 +346,7 @@ void bestmove(const char *position, int depth, char side, int number, char *resu
     if (side != 'o' && side != 'r')
         return;
     searcher s(position, depth, number);
-    const int me = engine::sideof(side);
+    const int me = sideindex(side);
     const int count = s.generate(depth, me);
     plyframe &f = s.frame(depth);
     int best = -infinity;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board.h"
+#include "sides.h"
 
 constexpr int maxsuccessors = 100;
 
@@ -40,9 +41,6 @@ int msgbox(const char *text);
 
 // Score of board for side under heuristic number 1..4 (0 for any other).
 int evaluate(const char *board, char side, int number);
-
-// 'o' for 'r', 'r' for anything else.
-char opponent(char side);
 
 // Negamax alpha-beta; note beta comes before alpha. Every leaf writes its
 // depth into leafdepth.

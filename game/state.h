@@ -23,7 +23,10 @@ extern bool sortmoves[2];
 extern bool bestmovefirst[2];
 extern int blinks;              // shared by both players
 
+// The heuristics' short names, as the commentary shows them, and their long
+// names, as the configuration dialog lists them.
 extern const char heurnames[5][50];
+extern const char *const heuristicnames[5];
 
 // Puts every variable above back to its value at program start.
 void resetstate();

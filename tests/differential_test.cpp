@@ -19,6 +19,7 @@
 
 #include "board.h"
 #include "hooks.h"
+#include "players.h"
 #include "reference.h"
 #include "rules.h"
 #include "search.h"
@@ -61,7 +62,7 @@ board picture(std::initializer_list<const char *> rows)
 // swapped.
 testposition mirrored(const testposition &p)
 {
-    testposition m{p.name + ", mirrored", {}, p.side == 'o' ? 'r' : 'o', p.handmade};
+    testposition m{p.name + ", mirrored", {}, opponent(p.side), p.handmade};
     for (int i = 0; i < boardsize; ++i) {
         const char c = p.cells[boardsize - 1 - i];
         m.cells[i] = c == 'o' ? 'r' : c == 'r' ? 'o' : c;
@@ -252,10 +253,9 @@ options optionsof(int combination)
 
 void setparameters(int plies, options o)
 {
-    curplies = reference::curplies = plies;
-    curoptmovegen = reference::curoptmovegen = o.optmovegen;
-    cursortmoves = reference::cursortmoves = o.sortmoves;
-    curbestmovefirst = reference::curbestmovefirst = o.bestmovefirst;
+    const playersettings s{0, plies, o.optmovegen, o.sortmoves, o.bestmovefirst};
+    benchplayers::engine::setoptions(s);
+    benchplayers::reference::setoptions(s);
 }
 
 std::vector<int> engineboxes;

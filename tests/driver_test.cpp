@@ -29,7 +29,7 @@ protected:
     static void computerturn(int player, int heuristicsetting, int searchplies)
     {
         currentplayer = player;
-        computerpiece = player == 0 ? 'o' : 'r';
+        computerpiece = sideletter(player);
         heuristic[player] = heuristicsetting;
         curplies = searchplies;
     }

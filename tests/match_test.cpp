@@ -5,23 +5,24 @@
 #include <vector>
 
 #include "board.h"
+#include "bounds.h"
 #include "match.h"
 #include "rules.h"
 
 namespace {
 
-computerplayer player(const char *text)
+playersettings player(const char *text)
 {
     std::string error;
     const auto p = parseplayer(text, error);
     EXPECT_TRUE(p) << text << ": " << error;
-    return p.value_or(computerplayer{});
+    return p.value_or(playersettings{});
 }
 
 std::vector<gameresult> playmatch(const char *p1, const char *p2, int games, int maxmoves,
                                   int opening, unsigned seed)
 {
-    const computerplayer players[2] = {player(p1), player(p2)};
+    const playersettings players[2] = {player(p1), player(p2)};
     std::mt19937 gen(seed);
     std::vector<gameresult> results;
     for (int i = 0; i < games; ++i)
@@ -50,14 +51,14 @@ TEST(ParsePlayer, ReadsHeuristicPliesAndOptions)
 {
     struct {
         const char *text;
-        computerplayer expected;
+        playersettings expected;
         const char *name;
     } cases[] = {
         {"H1", {0, 3, true, true, true}, "H1"},
         {"H4", {3, 3, true, true, true}, "H4:3"},
         {"H4:3", {3, 3, true, true, true}, "H4:3"},
         {"h2:1", {1, 1, true, true, true}, "H2:1"},
-        {"H5:10", {4, 10, true, true, true}, "H5:10"},
+        {"H5:8", {4, maxplies, true, true, true}, "H5:8"},
         {"H5:4,nosort", {4, 4, true, false, true}, "H5:4,nosort"},
         {"H3:5,noopt,nosort,nobest", {2, 5, false, false, false}, "H3:5,noopt,nosort,nobest"},
         {"H3:2,nobest,noopt", {2, 2, false, true, false}, "H3:2,noopt,nobest"},
@@ -97,7 +98,7 @@ TEST(ParsePlayer, RejectsBadDescriptionsWithAReason)
         {"H4;3", "expected H1..H5"},
         {"H4:", "expected H1..H5"},
         {"H4:0", "plies must be"},
-        {"H4:11", "plies must be"},
+        {"H4:9", "plies must be a whole number from 1 to 8"},
         {"H4:-1", "plies must be"},
         {"H4:+3", "plies must be"},
         {"H4:3x", "plies must be"},
@@ -139,7 +140,7 @@ TEST(PlayGame, RandomOpeningsDependOnTheSeedOnly)
     expectsamegames(a, b);
 
     const auto openingof = [](const gameresult &g) {
-        return std::vector<playedmove>(g.played.begin(), g.played.begin() + opening);
+        return std::vector<piecemove>(g.played.begin(), g.played.begin() + opening);
     };
     for (size_t i = 0; i < a.size(); ++i) {
         SCOPED_TRACE("game " + std::to_string(i + 1));
@@ -183,7 +184,7 @@ TEST(PlayGame, WinEndsTheGameAtTheWinningMove)
     EXPECT_EQ(g.winner, (g.moves - 1) % 2);
     // The winner's goal camp is full of its own pieces.
     const int *goal = g.winner == 0 ? topcamp : bottomcamp;
-    const char letter = g.winner == 0 ? 'o' : 'r';
+    const char letter = sideletter(g.winner);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(cells[goal[i]], letter) << goal[i];
 }

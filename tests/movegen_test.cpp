@@ -20,7 +20,7 @@ generated generate(const testboard &b, char side)
     EXPECT_EQ(count, g.list->count);
     g.moves = successormoves(b.data(), *g.list);
     for (const auto &m : g.moves)
-        EXPECT_NE(m.first, -1) << "every successor is the board with one move applied";
+        EXPECT_NE(m.from, -1) << "every successor is the board with one move applied";
     return g;
 }
 
@@ -78,8 +78,8 @@ TEST_F(movegentest, FiltersDropBackwardMovesAndTheMiddleStepOfTheGoalCamp)
             curoptmovegen = optimise;
             std::vector<int> to;
             for (const auto &m : generate(c.board, c.side).moves)
-                if (m.first == c.piece)
-                    to.push_back(m.second);
+                if (m.from == c.piece)
+                    to.push_back(m.to);
             EXPECT_EQ(to, optimise ? c.optimised : c.unfiltered) << c.name << ", optimise " << optimise;
         }
     }
@@ -101,7 +101,7 @@ TEST_F(movegentest, OnlyTheFirstTenPiecesInIndexOrderMove)
     testboard b = initialposition();
     b[144] = 'r'; // an eleventh r, after the ten of the top camp
     for (const auto &m : generate(b, 'r').moves)
-        EXPECT_NE(m.first, 144);
+        EXPECT_NE(m.from, 144);
 }
 
 TEST_F(movegentest, MoreThanAHundredMovesGiveTheFirstHundredAndOneBox)
@@ -113,7 +113,7 @@ TEST_F(movegentest, MoreThanAHundredMovesGiveTheFirstHundredAndOneBox)
     // Every forward or sideways move of o, in generation order.
     std::vector<piecemove> legal;
     for (const auto &m : legalmoves(b, 'o'))
-        if (m.second / 17 <= m.first / 17)
+        if (m.to / 17 <= m.from / 17)
             legal.push_back(m);
     ASSERT_GT(legal.size(), 100u);
     legal.resize(100);

@@ -15,10 +15,7 @@ protected:
 
     static void options(int plies, bool optimise, bool sort, bool bestfirst)
     {
-        curplies = plies;
-        curoptmovegen = optimise;
-        cursortmoves = sort;
-        curbestmovefirst = bestfirst;
+        usesettings({0, plies, optimise, sort, bestfirst});
     }
 };
 
@@ -58,7 +55,7 @@ TEST_F(searchtest, InitialPositionNodesAndMoveForPlayerOne)
                                       << c.sort << " best first " << c.bestfirst;
         EXPECT_EQ(nodes, c.nodes) << what;
         if (c.chosen == any)
-            EXPECT_NE(chosen.first, -1) << what;
+            EXPECT_NE(chosen.from, -1) << what;
         else
             EXPECT_EQ(chosen, c.chosen) << what;
     }

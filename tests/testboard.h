@@ -5,8 +5,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,10 +16,17 @@
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
+#include "settings.h"
+#include "sides.h"
 #include "state.h"
 
 using testboard = std::array<char, boardsize>;
-using piecemove = std::pair<int, int>; // from, to
+
+// Failure messages show a move as its two cells.
+inline void PrintTo(const piecemove &m, std::ostream *os)
+{
+    *os << m.from << '-' << m.to;
+}
 
 // First and last column of the star in each row.
 constexpr int starcolumns[boardrows][2] = {
@@ -65,8 +72,7 @@ inline testboard initialposition()
 // b with the piece on from moved to to.
 inline testboard moved(testboard b, int from, int to)
 {
-    b[to] = b[from];
-    b[from] = 'c';
+    applymove(b.data(), {from, to});
     return b;
 }
 
@@ -75,25 +81,6 @@ inline testboard tolive(const char *board)
     testboard b;
     std::copy(board, board + boardsize, b.begin());
     return b;
-}
-
-// The one move that turns before into after: a piece leaves one hole and
-// lands on another, nothing else changes. {-1, -1} when after is not that.
-inline piecemove movebetween(const char *before, const char *after)
-{
-    int from = -1, to = -1, changed = 0;
-    for (int i = 0; i < boardsize; ++i) {
-        if (before[i] == after[i])
-            continue;
-        ++changed;
-        if (after[i] == 'c')
-            from = i;
-        else if (before[i] == 'c')
-            to = i;
-    }
-    if (changed != 2 || from < 0 || to < 0 || before[from] != after[to])
-        return {-1, -1};
-    return {from, to};
 }
 
 // The cells whose entry in a destination map is 1.
@@ -151,10 +138,7 @@ protected:
         boxes = 0;
         boxtext.clear();
         nodes = 0;
-        curplies = 3;
-        curoptmovegen = true;
-        cursortmoves = true;
-        curbestmovefirst = true;
+        usesettings(playersettings{});
         vweight = 3;
         movefrom = moveto = 0;
         movetime = 0;

@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "ui_Main.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
+#include "settings.h"
+#include "sides.h"
 #include "state.h"
 #include "widgets.h"
 
@@ -66,20 +69,6 @@ void clearmarks()
     std::replace(cells, cells + boardsize, 'm', 'c');
 }
 
-char letterof(int player)
-{
-    return player == 0 ? 'o' : 'r';
-}
-
-// The active search parameters from a player's settings.
-void usesettings(int player)
-{
-    curoptmovegen = optmovegen[player];
-    curplies = plies[player];
-    cursortmoves = sortmoves[player];
-    curbestmovefirst = bestmovefirst[player];
-}
-
 int messagebox(const char *text)
 {
     // The search of an abandoned move runs to its end; its boxes are not shown.
@@ -92,13 +81,13 @@ int messagebox(const char *text)
 
 } // namespace
 
-Tcc::Tcc(QWidget *parent) : QWidget(parent)
+Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
 {
     cc = this;
-    setupUi(this);
+    ui->setupUi(this);
     setpixelheight(this, 11);
-    setpixelheight(Label1, 16);
-    setpixelheight(Label2, 16);
+    setpixelheight(ui->Label1, 16);
+    setpixelheight(ui->Label2, 16);
     autosizelabels(this);
 
     gametimer = new QTimer(this);
@@ -106,15 +95,15 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent)
     blinktimer = new QTimer(this);
     blinktimer->setInterval(200);
 
-    connect(board, &TBoardImage::mousedown, this, &Tcc::boardMouseDown);
+    connect(ui->board, &TBoardImage::mousedown, this, &Tcc::boardMouseDown);
     connect(gametimer, &QTimer::timeout, this, &Tcc::gametimerTimer);
     connect(blinktimer, &QTimer::timeout, this, &Tcc::blinktimerTimer);
-    connect(btnConfigure, &QPushButton::clicked, this, &Tcc::btnConfigureClick);
-    connect(startbtn, &QPushButton::clicked, this, &Tcc::startbtnClick);
-    connect(pausebtn, &QPushButton::clicked, this, &Tcc::pausebtnClick);
-    connect(commentarybtn, &QPushButton::clicked, this, &Tcc::commentarybtnClick);
-    connect(aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
-    connect(btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
+    connect(ui->btnConfigure, &QPushButton::clicked, this, &Tcc::btnConfigureClick);
+    connect(ui->startbtn, &QPushButton::clicked, this, &Tcc::startbtnClick);
+    connect(ui->pausebtn, &QPushButton::clicked, this, &Tcc::pausebtnClick);
+    connect(ui->commentarybtn, &QPushButton::clicked, this, &Tcc::commentarybtnClick);
+    connect(ui->aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
+    connect(ui->btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
 
     // Keys only: no menu or button shows them.
     undoaction = new QAction(this);
@@ -154,17 +143,17 @@ Tcc::~Tcc()
 
 void Tcc::setstatus(const QString &text)
 {
-    setcaption(statuslabel, text);
+    setcaption(ui->statuslabel, text);
 }
 
 void Tcc::setgamestate(const QString &text)
 {
-    setcaption(gameinprogresslabel, text);
+    setcaption(ui->gameinprogresslabel, text);
 }
 
 void Tcc::paintboard()
 {
-    QPainter painter(&board->picture);
+    QPainter painter(&ui->board->picture);
     painter.setPen(QPen(Qt::white, 1));
     for (int i = 0; i < boardsize; i++) {
         int x, y;
@@ -181,7 +170,7 @@ void Tcc::paintboard()
         painter.setBrush(Qt::NoBrush);
         ring(painter, selectedcell);
     }
-    board->update();
+    ui->board->update();
 }
 
 void Tcc::boardMouseDown(int x, int y)
@@ -205,10 +194,9 @@ void Tcc::boardMouseDown(int x, int y)
         if (cells[hit] == 'm') {
             history.push_back(turnstart);
             clearmarks();
-            cells[fromcell] = 'c';
-            cells[hit] = humanpiece;
+            applymove(cells, {fromcell, hit});
             pieceselected = false;
-            setstatus(QString::asprintf("Player %d move over", currentplayer + 1));
+            setstatus(QString::asprintf("Player %d move over", playernumber(currentplayer)));
             // The move is made: no further click counts until the next human turn.
             acceptclicks = false;
             paintboard();
@@ -231,7 +219,7 @@ void Tcc::boardMouseDown(int x, int y)
         if (map[i] == 1)
             cells[i] = 'm';
     fromcell = hit;
-    setstatus(QString::asprintf("Player %d Second Move", currentplayer + 1));
+    setstatus(QString::asprintf("Player %d Second Move", playernumber(currentplayer)));
     pieceselected = true;
     paintboard();
 }
@@ -260,7 +248,7 @@ void Tcc::gametimerTimer()
     }
 
     if (!gameover()) {
-        currentplayer = currentplayer == 0 ? 1 : 0;
+        currentplayer = otherside(currentplayer);
         return;
     }
     gametimer->stop();
@@ -273,15 +261,15 @@ void Tcc::gametimerTimer()
 // or a close came in meanwhile) and the tick must stop here.
 bool Tcc::playcomputerturn(int player)
 {
-    computerpiece = letterof(player);
+    computerpiece = sideletter(player);
     gametimer->stop();
-    setstatus(QString::asprintf("Computer Player %d Thinking", player + 1));
+    setstatus(QString::asprintf("Computer Player %d Thinking", playernumber(player)));
     incomputerturn = true;
     QCoreApplication::processEvents();
     bool moved = false;
     turnrecord before;
     if (!startpending && !closing) {
-        usesettings(player);
+        usesettings(settingsof(player));
         before = recordturn();
         moved = computermove();
     }
@@ -296,7 +284,7 @@ bool Tcc::playcomputerturn(int player)
     if (moved)
         history.push_back(before);
     setstatus(QString::asprintf(moved ? "Computer Player %d Moved" : "Computer Player %d cannot move",
-                                player + 1));
+                                playernumber(player)));
     humanmoved = false;
     paintboard();
     gametimer->start();
@@ -333,12 +321,12 @@ void Tcc::blinktimerTimer()
         blinktimer->stop();
         return;
     }
-    QPainter painter(&board->picture);
+    QPainter painter(&ui->board->picture);
     painter.setPen(QPen(blinkcount % 2 == 0 ? Qt::black : Qt::white, 1));
     painter.setBrush(Qt::NoBrush);
     ring(painter, blinkfrom);
     ring(painter, blinkto);
-    board->update();
+    ui->board->update();
     blinkcount++;
 }
 
@@ -358,8 +346,8 @@ void Tcc::endhumanturn()
 void Tcc::openhumanturn(int player)
 {
     acceptclicks = true;
-    humanpiece = letterof(player);
-    setstatus(QString::asprintf("Player %d First Move", player + 1));
+    humanpiece = sideletter(player);
+    setstatus(QString::asprintf("Player %d First Move", playernumber(player)));
     turnstart = recordturn();
 }
 
@@ -449,19 +437,15 @@ void Tcc::hintactionTriggered()
     copyboard(cells, shown);
     clearmarks();
     const int savednodes = nodes;
-    const int savedplies = curplies;
-    const bool savedopt = curoptmovegen, savedsort = cursortmoves, savedbest = curbestmovefirst;
-    usesettings(player);
+    const playersettings saved = activesettings();
+    usesettings(settingsof(player));
     int from = -1, to = -1;
     // A random player's hint is what the split heuristic would play.
     const int setting = heuristic[player] == 0 ? 3 : heuristic[player];
-    const bool found = choosemove(letterof(player), setting, randomgen, from, to);
+    const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
     copyboard(shown, cells);
     nodes = savednodes;
-    curplies = savedplies;
-    curoptmovegen = savedopt;
-    cursortmoves = savedsort;
-    curbestmovefirst = savedbest;
+    usesettings(saved);
     if (!found)
         return;
     hinting = true;

@@ -2,13 +2,13 @@
 // blink of a computer move, and the buttons that open everything else.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QStringList>
 #include <QWidget>
 
 #include "board.h"
-#include "ui_Main.h"
 
 class QAction;
 class QTimer;
@@ -16,11 +16,18 @@ class QTimer;
 // Ticks done in the current blink of a computer move.
 extern int blinkcount;
 
-class Tcc : public QWidget, public Ui::Tcc {
+namespace Ui {
+class Tcc;
+}
+
+class Tcc : public QWidget {
     Q_OBJECT
 public:
     explicit Tcc(QWidget *parent = nullptr);
     ~Tcc() override;
+
+    // The form's controls, named as in its layout.
+    const std::unique_ptr<Ui::Tcc> ui;
 
     QTimer *gametimer;  // 40 ms: one tick of the turn controller
     QTimer *blinktimer; // 200 ms: one tick of the move blink

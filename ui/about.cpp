@@ -1,19 +1,20 @@
 #include "about.h"
+#include "ui_about.h"
 
 #include "widgets.h"
 
 TAboutDlg *AboutDlg = nullptr;
 
-TAboutDlg::TAboutDlg(QWidget *parent) : QDialog(parent)
+TAboutDlg::TAboutDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutDlg>())
 {
     AboutDlg = this;
-    setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setpixelheight(this, 11);
-    setpixelheight(Label1, 24);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
+    setpixelheight(ui->Label1, 24);
+    connect(ui->OKBtn, &QPushButton::clicked, this, [this] { done(1); });
 }
 
 TAboutDlg::~TAboutDlg()

@@ -1,19 +1,21 @@
 #include "comment.h"
+#include "ui_comment.h"
 
 #include <algorithm>
 
+#include "sides.h"
 #include "state.h"
 #include "widgets.h"
 
 Tcommentarydlg *commentarydlg = nullptr;
 
-Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent)
+Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcommentarydlg>())
 {
     commentarydlg = this;
-    setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Tool);
     setpixelheight(this, 11);
-    for (QLabel *label : {win1label, win2label, gameinprogresslabel}) {
+    for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel}) {
         setpixelheight(label, 48);
         // At 48 pixels "Player 1 wins !" wraps to three lines: let the label
         // grow downwards so the whole text shows, keeping its designed width.
@@ -31,17 +33,17 @@ Tcommentarydlg::~Tcommentarydlg()
 
 void Tcommentarydlg::showplayers()
 {
-    QLabel *const playerlabel[2] = {player1label, player2label};
-    QLabel *const heuristiclabel[2] = {heuristic1label, heuristic2label};
-    QLabel *const optlabel[2] = {optmovegen1label, optmovegen2label};
-    QLabel *const pliesl[2] = {plies1label, plies2label};
-    QLabel *const modelabel[2] = {selection1, selection2};
+    QLabel *const playerlabel[2] = {ui->player1label, ui->player2label};
+    QLabel *const heuristiclabel[2] = {ui->heuristic1label, ui->heuristic2label};
+    QLabel *const optlabel[2] = {ui->optmovegen1label, ui->optmovegen2label};
+    QLabel *const pliesl[2] = {ui->plies1label, ui->plies2label};
+    QLabel *const modelabel[2] = {ui->selection1, ui->selection2};
     for (int p = 0; p < 2; p++) {
         if (playertype[p] != 1) {
-            setcaption(playerlabel[p], QString::asprintf("Player %d is human", p + 1));
+            setcaption(playerlabel[p], QString::asprintf("Player %d is human", playernumber(p)));
             continue;
         }
-        setcaption(playerlabel[p], QString::asprintf("Player %d is computer", p + 1));
+        setcaption(playerlabel[p], QString::asprintf("Player %d is computer", playernumber(p)));
         setcaption(heuristiclabel[p], QString::asprintf("Heur : %s", heurnames[heuristic[p]]));
         setcaption(optlabel[p], optmovegen[p] ? "Optimization : Yes" : "Optimization : No");
         setcaption(pliesl[p], QString::asprintf("Plies : %d", plies[p]));
@@ -54,21 +56,21 @@ void Tcommentarydlg::showplayers()
 void Tcommentarydlg::showstats(char side, int nodes, int totalnodes, int movecount,
                                int movetime, int totaltime)
 {
-    const bool one = side == 'o';
-    setcaption(one ? noofnodes1label : noofnodes2label, QString::asprintf("Nodes : %d", nodes));
-    setcaption(one ? totalnodes1 : totalnodes2,
+    const bool one = sideindex(side) == 0;
+    setcaption(one ? ui->noofnodes1label : ui->noofnodes2label, QString::asprintf("Nodes : %d", nodes));
+    setcaption(one ? ui->totalnodes1 : ui->totalnodes2,
                QString::asprintf("Total Nodes : %d", totalnodes));
-    setcaption(one ? average1 : average2,
+    setcaption(one ? ui->average1 : ui->average2,
                QString::asprintf("Average Nodes : %d", totalnodes / movecount));
-    setcaption(one ? time1 : time2, QString::asprintf("Time : %d", movetime));
-    setcaption(one ? totaltime1 : totaltime2, QString::asprintf("Total Time : %d", totaltime));
-    setcaption(one ? averagetime1 : averagetime2,
+    setcaption(one ? ui->time1 : ui->time2, QString::asprintf("Time : %d", movetime));
+    setcaption(one ? ui->totaltime1 : ui->totaltime2, QString::asprintf("Total Time : %d", totaltime));
+    setcaption(one ? ui->averagetime1 : ui->averagetime2,
                QString::asprintf("Average Time : %d", totaltime / movecount));
 }
 
 namespace {
 
-QList<QLabel *> statslabels(const Tcommentarydlg *d)
+QList<QLabel *> statslabels(const Ui::Tcommentarydlg *d)
 {
     return {d->noofnodes1label, d->totalnodes1, d->average1, d->time1, d->totaltime1, d->averagetime1,
             d->noofnodes2label, d->totalnodes2, d->average2, d->time2, d->totaltime2, d->averagetime2};
@@ -79,21 +81,21 @@ QList<QLabel *> statslabels(const Tcommentarydlg *d)
 QStringList Tcommentarydlg::statstexts() const
 {
     QStringList texts;
-    for (const QLabel *label : statslabels(this))
+    for (const QLabel *label : statslabels(ui.get()))
         texts << label->text();
     return texts;
 }
 
 void Tcommentarydlg::setstatstexts(const QStringList &texts)
 {
-    const QList<QLabel *> labels = statslabels(this);
+    const QList<QLabel *> labels = statslabels(ui.get());
     for (int i = 0; i < labels.size() && i < texts.size(); i++)
         setcaption(labels[i], texts[i]);
 }
 
 void Tcommentarydlg::showresult(gameresult result)
 {
-    gameinprogresslabel->setVisible(result == gameresult::inprogress);
-    win2label->setVisible(result == gameresult::player2won);
-    win1label->setVisible(result == gameresult::player1won);
+    ui->gameinprogresslabel->setVisible(result == gameresult::inprogress);
+    ui->win2label->setVisible(result == gameresult::player2won);
+    ui->win1label->setVisible(result == gameresult::player1won);
 }

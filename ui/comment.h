@@ -2,17 +2,24 @@
 // search statistics after its computer moves, and the result of the game.
 #pragma once
 
-#include <QWidget>
+#include <memory>
 
-#include "ui_comment.h"
+#include <QWidget>
 
 enum class gameresult { inprogress, player1won, player2won };
 
-class Tcommentarydlg : public QWidget, public Ui::Tcommentarydlg {
+namespace Ui {
+class Tcommentarydlg;
+}
+
+class Tcommentarydlg : public QWidget {
     Q_OBJECT
 public:
     explicit Tcommentarydlg(QWidget *parent = nullptr);
     ~Tcommentarydlg() override;
+
+    // The form's controls, named as in its layout.
+    const std::unique_ptr<Ui::Tcommentarydlg> ui;
 
     void showplayers();
     void showstats(char side, int nodes, int totalnodes, int movecount, int movetime,

@@ -36,7 +36,7 @@ void fasttimers()
 
 QString status()
 {
-    return cc->statuslabel->text();
+    return cc->ui->statuslabel->text();
 }
 
 QPoint boxcentre(int index)
@@ -51,7 +51,7 @@ void clickboard(QPoint at, int button)
     const Qt::MouseButton b = button == 1   ? Qt::LeftButton
                               : button == 2 ? Qt::RightButton
                                             : Qt::MiddleButton;
-    QTest::mouseClick(cc->board, b, Qt::NoModifier, at);
+    QTest::mouseClick(cc->ui->board, b, Qt::NoModifier, at);
 }
 
 void clickcell(int index, int button)
@@ -61,7 +61,7 @@ void clickcell(int index, int button)
 
 QRgb boardpixel(int x, int y)
 {
-    return cc->board->picture.pixel(x, y);
+    return cc->ui->board->picture.pixel(x, y);
 }
 
 QRgb discfill(int index)
@@ -135,7 +135,7 @@ statuslog::statuslog()
 
 void statuslog::sample()
 {
-    const QString text = cc->statuslabel->text();
+    const QString text = cc->ui->statuslabel->text();
     if (texts.isEmpty() || texts.last() != text)
         texts << text;
 }

@@ -10,6 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+// The windows' forms: the tests press and read their controls.
+#include "ui_Main.h"
+#include "ui_about.h"
+#include "ui_comment.h"
+#include "ui_config.h"
+
 class QWidget;
 
 // The program's state at start-up: settings and turn state reset, the four

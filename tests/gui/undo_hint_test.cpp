@@ -33,7 +33,7 @@ void hint()
 QString game()
 {
     QStringList s;
-    s << boardtext() << status() << cc->gameinprogresslabel->text()
+    s << boardtext() << status() << cc->ui->gameinprogresslabel->text()
       << QString("player %1 human %2 computer %3 selected %4 from %5")
              .arg(currentplayer)
              .arg(QChar(humanpiece ? humanpiece : '-'))
@@ -51,20 +51,20 @@ QString game()
     for (int k = 0; k < 2; k++)
         s << QString("side %1: %2 nodes %3 moves %4 ms").arg(k).arg(totalnodes[k]).arg(movecount[k]).arg(totaltime[k]);
     s << commentarydlg->statstexts();
-    for (QLabel *label : {commentarydlg->gameinprogresslabel, commentarydlg->win1label, commentarydlg->win2label})
+    for (QLabel *label : {commentarydlg->ui->gameinprogresslabel, commentarydlg->ui->win1label, commentarydlg->ui->win2label})
         s << QString("%1 %2").arg(label->objectName()).arg(label->isVisibleTo(commentarydlg));
     return s.join('\n');
 }
 
 struct saved {
     QString state = game();
-    QImage picture = cc->board->picture;
+    QImage picture = cc->ui->board->picture;
 };
 
 void sameasbefore(const saved &before)
 {
     QCOMPARE(game(), before.state);
-    QVERIFY(cc->board->picture == before.picture);
+    QVERIFY(cc->ui->board->picture == before.picture);
 }
 
 void waitforturn(int player)
@@ -85,7 +85,7 @@ class blinkwatch : public QObject {
 public:
     explicit blinkwatch(std::function<void()> during = {}) : during(std::move(during))
     {
-        before = cc->board->picture;
+        before = cc->ui->board->picture;
         connect(cc->blinktimer, &QTimer::timeout, this, [this] {
             if (!cc->blinktimer->isActive()) {
                 ticks << "stop";
@@ -182,7 +182,7 @@ private slots:
     void undoagainstthecomputer()
     {
         plies[1] = 1;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(0);
         const saved first;
         move(232, 214);
@@ -218,7 +218,7 @@ private slots:
     void undobetweenhumans()
     {
         playertype[1] = 0;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(0);
         const saved first;
         move(232, 214);
@@ -244,7 +244,7 @@ private slots:
         playertype[0] = 1;
         playertype[1] = 0;
         plies[0] = 1;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(1);
         // Taking back the computer's opening move would not reach a human turn.
         const saved opening;
@@ -263,7 +263,7 @@ private slots:
         heuristic[1] = 3;
         plies[1] = 1;
         fasttimers();
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         // Red nine pieces home with one hole left; green in the star's left
         // point, but for one piece that steps to and fro in the middle.
         QString board = initialboard();
@@ -293,17 +293,17 @@ private slots:
             QTRY_VERIFY(acceptclicks || !gameinprogress);
         }
         QVERIFY(!gameinprogress);
-        QCOMPARE(cc->gameinprogresslabel->text(), QString("Player 2 wins !!"));
-        QVERIFY(commentarydlg->win2label->isVisibleTo(commentarydlg));
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Player 2 wins !!"));
+        QVERIFY(commentarydlg->ui->win2label->isVisibleTo(commentarydlg));
         const int redmoves = movecount[1];
 
         // Red's winning move and green's before it go.
         undo();
         sameasbefore(last);
         QCOMPARE(status(), QString("Player 1 First Move"));
-        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
-        QVERIFY(commentarydlg->gameinprogresslabel->isVisibleTo(commentarydlg));
-        QVERIFY(!commentarydlg->win2label->isVisibleTo(commentarydlg));
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
+        QVERIFY(commentarydlg->ui->gameinprogresslabel->isVisibleTo(commentarydlg));
+        QVERIFY(!commentarydlg->ui->win2label->isVisibleTo(commentarydlg));
         QCOMPARE(movecount[1], redmoves - 1);
         QVERIFY(gameinprogress);
 
@@ -333,7 +333,7 @@ private slots:
             undo();
             hint();
         });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(1);
         QCOMPARE(watch.ticks, QStringList({"214 248", "white", "214 248", "white", "stop"}));
         QCOMPARE(cells[214], 'o');
@@ -348,11 +348,11 @@ private slots:
             QVERIFY(!cc->blinktimer->isActive());
             QTest::keyClick(modal, Qt::Key_Escape);
         });
-        cc->btnConfigure->click();
+        cc->ui->btnConfigure->click();
         sameasbefore(waiting);
 
         // After the human's move, until the turn has passed.
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         clickcell(56);
         clickcell(74);
         const saved moved;
@@ -385,7 +385,7 @@ private slots:
         QFETCH(bool, sort);
         QFETCH(bool, best);
         playertype[1] = 0;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(0);
         const int side = moves % 2;
         if (side == 1) {
@@ -440,7 +440,7 @@ private slots:
     void hintleavesthelastcomputermovesfigures()
     {
         plies[1] = 1;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(0);
         move(232, 214);
         waitforturn(0);
@@ -458,7 +458,7 @@ private slots:
     {
         plies[1] = 1;
         fasttimers();
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(0);
         QRandomGenerator gen(13);
         QList<int> star;
@@ -496,7 +496,7 @@ private slots:
     void startclearsthehistorybutsettingsdonot()
     {
         plies[1] = 1;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(0);
         const saved first;
         move(232, 214);
@@ -507,7 +507,7 @@ private slots:
 
         move(232, 214);
         waitforturn(0);
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         waitforturn(0);
         const saved fresh;
         undo();

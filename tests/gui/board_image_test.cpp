@@ -20,7 +20,7 @@ bool incamp(const int (&camp)[10], int index)
 // Starts a game whose first turn is Player 1's human turn, and waits for it.
 void humanturn()
 {
-    cc->startbtn->click();
+    cc->ui->startbtn->click();
     QTRY_VERIFY(acceptclicks);
 }
 
@@ -34,7 +34,7 @@ private slots:
 
     void startdrawsinitialposition()
     {
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         for (int i = 0; i < boardsize; i++) {
             int x, y;
             cellxy(i, x, y);
@@ -227,4 +227,4 @@ private slots:
 };
 
 QTEST_MAIN(BoardTest)
-#include "test_board.moc"
+#include "board_image_test.moc"

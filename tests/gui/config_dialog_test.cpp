@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Main.h"
+#include "bounds.h"
 #include "config.h"
 #include "guitest.h"
 #include "state.h"
@@ -24,13 +25,13 @@ void configure(const std::function<void()> &change, const std::function<void(QWi
         change();
         close(modal);
     });
-    cc->btnConfigure->click();
+    cc->ui->btnConfigure->click();
     QVERIFY(!ConfigDlg->isVisible());
 }
 
 void pressok(QWidget *)
 {
-    QTest::mouseClick(ConfigDlg->OKBtn, Qt::LeftButton);
+    QTest::mouseClick(ConfigDlg->ui->OKBtn, Qt::LeftButton);
 }
 
 void nochange() {}
@@ -47,10 +48,10 @@ private slots:
     {
         configure(
             [] {
-                QCOMPARE(ConfigDlg->player1->currentText(), QString("PLAYER"));
-                QCOMPARE(ConfigDlg->player2->currentText(), QString("COMPUTER"));
-                QCOMPARE(ConfigDlg->heuristic1->currentText(), QString("H4 : H3 + Split"));
-                QCOMPARE(ConfigDlg->heuristic2->currentText(), QString("H4 : H3 + Split"));
+                QCOMPARE(ConfigDlg->ui->player1->currentText(), QString("PLAYER"));
+                QCOMPARE(ConfigDlg->ui->player2->currentText(), QString("COMPUTER"));
+                QCOMPARE(ConfigDlg->ui->heuristic1->currentText(), QString("H4 : H3 + Split"));
+                QCOMPARE(ConfigDlg->ui->heuristic2->currentText(), QString("H4 : H3 + Split"));
                 for (QCheckBox *box : ConfigDlg->findChildren<QCheckBox *>())
                     QVERIFY(box->isChecked());
                 for (QLineEdit *edit : ConfigDlg->findChildren<QLineEdit *>())
@@ -92,13 +93,13 @@ private slots:
         QFETCH(int, way);
         configure(
             [] {
-                ConfigDlg->plies1->setText("5");
-                ConfigDlg->player1->setCurrentIndex(1);
-                ConfigDlg->sortmoves2->setChecked(false);
+                ConfigDlg->ui->plies1->setText("5");
+                ConfigDlg->ui->player1->setCurrentIndex(1);
+                ConfigDlg->ui->sortmoves2->setChecked(false);
             },
             [way](QWidget *modal) {
                 if (way == 0)
-                    QTest::mouseClick(ConfigDlg->CancelBtn, Qt::LeftButton);
+                    QTest::mouseClick(ConfigDlg->ui->CancelBtn, Qt::LeftButton);
                 else if (way == 1)
                     QTest::keyClick(modal, Qt::Key_Escape);
                 else
@@ -114,9 +115,9 @@ private slots:
         // the lists and boxes are loaded afresh from the settings.
         configure(
             [] {
-                QCOMPARE(ConfigDlg->plies1->text(), QString("5"));
-                QCOMPARE(ConfigDlg->player1->currentIndex(), 0);
-                QVERIFY(ConfigDlg->sortmoves2->isChecked());
+                QCOMPARE(ConfigDlg->ui->plies1->text(), QString("5"));
+                QCOMPARE(ConfigDlg->ui->player1->currentIndex(), 0);
+                QVERIFY(ConfigDlg->ui->sortmoves2->isChecked());
             },
             pressok);
         QCOMPARE(plies[0], 5);
@@ -126,16 +127,16 @@ private slots:
     {
         configure(
             [] {
-                ConfigDlg->player1->setCurrentIndex(1);
-                ConfigDlg->player2->setCurrentIndex(0);
-                ConfigDlg->heuristic1->setCurrentIndex(0);
-                ConfigDlg->heuristic2->setCurrentIndex(4);
-                ConfigDlg->optmovegen1->setChecked(false);
-                ConfigDlg->sortmoves2->setChecked(false);
-                ConfigDlg->bestmovefirst1->setChecked(false);
-                ConfigDlg->plies1->setText("2");
-                ConfigDlg->plies2->setText("5");
-                ConfigDlg->noofblinks->setText("0");
+                ConfigDlg->ui->player1->setCurrentIndex(1);
+                ConfigDlg->ui->player2->setCurrentIndex(0);
+                ConfigDlg->ui->heuristic1->setCurrentIndex(0);
+                ConfigDlg->ui->heuristic2->setCurrentIndex(4);
+                ConfigDlg->ui->optmovegen1->setChecked(false);
+                ConfigDlg->ui->sortmoves2->setChecked(false);
+                ConfigDlg->ui->bestmovefirst1->setChecked(false);
+                ConfigDlg->ui->plies1->setText("2");
+                ConfigDlg->ui->plies2->setText("5");
+                ConfigDlg->ui->noofblinks->setText("0");
             },
             pressok);
         QCOMPARE(playertype[0], 1);
@@ -175,9 +176,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        configure([text] { ConfigDlg->noofblinks->setText(text); }, pressok);
+        configure([text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
         QCOMPARE(blinks, value);
-        QCOMPARE(ConfigDlg->noofblinks->text(), text);
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), text);
     }
 
     void pliesabovethemaximumarestoredasthemaximum_data()
@@ -195,7 +196,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        configure([text] { ConfigDlg->plies2->setText(text); }, pressok);
+        configure([text] { ConfigDlg->ui->plies2->setText(text); }, pressok);
         QCOMPARE(plies[1], value);
     }
 
@@ -213,4 +214,4 @@ private slots:
 };
 
 QTEST_MAIN(ConfigTest)
-#include "test_config.moc"
+#include "config_dialog_test.moc"

@@ -141,12 +141,12 @@ void expectcleangame()
 void player1tothecomputer()
 {
     onmodal([](QWidget *) {
-        ConfigDlg->player1->setCurrentIndex(1);
-        ConfigDlg->plies1->setText("1");
-        ConfigDlg->plies2->setText("1");
-        ConfigDlg->OKBtn->click();
+        ConfigDlg->ui->player1->setCurrentIndex(1);
+        ConfigDlg->ui->plies1->setText("1");
+        ConfigDlg->ui->plies2->setText("1");
+        ConfigDlg->ui->OKBtn->click();
     });
-    cc->btnConfigure->click();
+    cc->ui->btnConfigure->click();
 }
 
 // Two humans; the game paused during Player 1's turn, which then moves 230
@@ -154,9 +154,9 @@ void player1tothecomputer()
 void pausedhumanmove()
 {
     playertype[1] = 0;
-    cc->startbtn->click();
+    cc->ui->startbtn->click();
     QTRY_VERIFY(acceptclicks);
-    cc->pausebtn->click();
+    cc->ui->pausebtn->click();
     clickcell(230);
     clickcell(212);
 }
@@ -178,7 +178,7 @@ void expectnomoreticks()
 
 } // namespace
 
-class SoundTest : public QObject {
+class MidmoveClicksTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -194,9 +194,9 @@ private slots:
             },
             [] {
                 playertype[0] = 0;
-                cc->startbtn->click();
+                cc->ui->startbtn->click();
             });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(start.done);
         expectcleangame();
     }
@@ -215,10 +215,10 @@ private slots:
             QCOMPARE(box->text(), QString("Movegen overflow"));
             QCOMPARE(box->windowTitle(), QString("cc"));
             playertype[0] = 0;
-            cc->startbtn->click();
+            cc->ui->startbtn->click();
             box->button(QMessageBox::Ok)->click();
         });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         setboard(overflowboard);
         QTRY_COMPARE(boxes, 1);
         expectcleangame();
@@ -232,18 +232,18 @@ private slots:
         blinkwatch watch;
         watch.onfirst = [] {
             playertype[0] = 0;
-            cc->startbtn->click();
+            cc->ui->startbtn->click();
         };
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         expectcleangame();
         QCOMPARE(watch.seen, QStringList({"black"}));
-        QCOMPARE(commentarydlg->noofnodes1label->text(), QString("No. of nodes :"));
+        QCOMPARE(commentarydlg->ui->noofnodes1label->text(), QString("No. of nodes :"));
 
         // Player 1 the computer again: its blink starts from the beginning.
         watch.onfirst = nullptr;
         watch.seen.clear();
         playertype[0] = 1;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_COMPARE(movecount[0], 1);
         QCOMPARE(watch.seen, QStringList({"black", "white", "stop"}));
     }
@@ -253,7 +253,7 @@ private slots:
     void startendsanopenhumanturn()
     {
         playertype[1] = 0;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         clickcell(230);
         clickcell(212);
@@ -261,7 +261,7 @@ private slots:
         clickcell(55);
         QVERIFY(pieceselected);
 
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         clickcell(56);
         QVERIFY(!pieceselected);
         QCOMPARE(selectedcell, -1);
@@ -273,12 +273,12 @@ private slots:
     // Start while paused: the new game is not paused.
     void startwhilepaused()
     {
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
-        cc->pausebtn->click();
-        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game Paused"));
-        cc->startbtn->click();
-        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
+        cc->ui->pausebtn->click();
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game Paused"));
+        cc->ui->startbtn->click();
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
         QVERIFY(!paused);
         // The first tick of the new game opens Player 1's turn and stops the timer.
         QTRY_VERIFY(!cc->gametimer->isActive());
@@ -292,7 +292,7 @@ private slots:
         computerfirst();
         tickcounter ticks;
         atdispatch close([&ticks] { return ticks.count > 0; }, [] { cc->close(); });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(close.done);
         QVERIFY(!cc->isVisible());
         QVERIFY(!cc->gametimer->isActive());
@@ -307,7 +307,7 @@ private slots:
     void humanturnhandedtothecomputer()
     {
         cc->blinktimer->setInterval(2);
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         clickcell(232);
         QVERIFY(pieceselected);
@@ -329,7 +329,7 @@ private slots:
     {
         pausedhumanmove();
         player1tothecomputer();
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         QCOMPARE(movecount[0], 0);
         QCOMPARE(cells[212], 'o');
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(!pieceselected);
         QCOMPARE(boardtext(), board);
 
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         clickcell(55);
         clickcell(72);
@@ -383,7 +383,7 @@ private slots:
                 if (watch.seen.size() == loweredto * 2 + 1)
                     blinks = loweredto;
             });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_COMPARE(movecount[0], 1);
         QCOMPARE(watch.seen, seen);
         QCOMPARE(blinkcount, 0);
@@ -397,7 +397,7 @@ private slots:
         const QString blocked = blockedboard();
         statuslog log;
         blinkwatch watch;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         setboard(qPrintable(blocked));
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         QCOMPARE(log.seen(), QStringList({"Turn : Player", "Computer Player 1 cannot move",
@@ -416,7 +416,7 @@ private slots:
         computerfirst();
         blinkwatch watch;
         watch.onfirst = [] { cc->close(); };
-        QTimer::singleShot(0, cc, [] { cc->startbtn->click(); });
+        QTimer::singleShot(0, cc, [] { cc->ui->startbtn->click(); });
         QCOMPARE(runprogram(), 0);
         QVERIFY(!cc->isVisible() && !commentarydlg->isVisible());
         QVERIFY(!cc->gametimer->isActive() && !cc->blinktimer->isActive());
@@ -446,7 +446,7 @@ private slots:
         };
         onmodal(answer);
         QTimer::singleShot(0, cc, [] {
-            cc->startbtn->click();
+            cc->ui->startbtn->click();
             setboard(overflowboard);
         });
         QCOMPARE(runprogram(), 0);
@@ -459,5 +459,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundTest)
-#include "test_sound.moc"
+QTEST_MAIN(MidmoveClicksTest)
+#include "midmove_clicks_test.moc"

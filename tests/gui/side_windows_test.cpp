@@ -73,7 +73,7 @@ namespace {
 
 QStringList column(int p)
 {
-    const Tcommentarydlg *d = commentarydlg;
+    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
     QList<QLabel *> labels =
         p == 0 ? QList<QLabel *>{d->player1label, d->heuristic1label, d->optmovegen1label,
                                  d->selection1, d->plies1label}
@@ -87,7 +87,7 @@ QStringList column(int p)
 
 QStringList stats(int p)
 {
-    const Tcommentarydlg *d = commentarydlg;
+    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
     QList<QLabel *> labels =
         p == 0 ? QList<QLabel *>{d->noofnodes1label, d->totalnodes1, d->average1, d->time1,
                                  d->totaltime1, d->averagetime1}
@@ -115,14 +115,14 @@ private slots:
 
     void startdescribestheplayers()
     {
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QCOMPARE(column(0), QStringList({"Player 1 is human", "Heuristic :", "Movegenopt :",
                                          "Mode :", "Plies :"}));
         QCOMPARE(column(1), QStringList({"Player 2 is computer", "Heur : VHSplit",
                                          "Optimization : Yes", "Mode : Sort", "Plies : 3"}));
-        QVERIFY(commentarydlg->gameinprogresslabel->isVisibleTo(commentarydlg));
-        QVERIFY(!commentarydlg->win1label->isVisibleTo(commentarydlg));
-        QVERIFY(!commentarydlg->win2label->isVisibleTo(commentarydlg));
+        QVERIFY(commentarydlg->ui->gameinprogresslabel->isVisibleTo(commentarydlg));
+        QVERIFY(!commentarydlg->ui->win1label->isVisibleTo(commentarydlg));
+        QVERIFY(!commentarydlg->ui->win2label->isVisibleTo(commentarydlg));
         // The statistics keep their captions until a computer move.
         QCOMPARE(stats(0)[0], QString("No. of nodes :"));
         QCOMPARE(stats(1)[0], QString("No. of Nodes:"));
@@ -162,7 +162,7 @@ private slots:
         plies[0] = 5;
         commentarydlg->showplayers();
         QCOMPARE(column(0), texts);
-        for (QLabel *label : {commentarydlg->heuristic1label, commentarydlg->selection1})
+        for (QLabel *label : {commentarydlg->ui->heuristic1label, commentarydlg->ui->selection1})
             QCOMPARE(label->size(), label->sizeHint());
 
         // Made human again, the player keeps the texts of its computer days.
@@ -180,22 +180,22 @@ private slots:
         QCOMPARE(stats(0)[1], QString("Total"));
         commentarydlg->showstats('o', -1, 0, 1, 0, 0);
         QCOMPARE(stats(0)[0], QString("Nodes : -1"));
-        QCOMPARE(commentarydlg->noofnodes1label->size(),
-                 commentarydlg->noofnodes1label->sizeHint());
+        QCOMPARE(commentarydlg->ui->noofnodes1label->size(),
+                 commentarydlg->ui->noofnodes1label->sizeHint());
     }
 
     void commentarybuttontogglesbesidethemainwindow()
     {
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(commentarydlg->isVisible());
         QTRY_COMPARE(commentarydlg->frameGeometry().topLeft(),
                      QPoint(cc->frameGeometry().right() + 1, cc->frameGeometry().top()));
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(!commentarydlg->isVisible());
 
         cc->move(100, 50);
         QTRY_COMPARE(cc->frameGeometry().topLeft(), QPoint(100, 50));
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(commentarydlg->isVisible());
         QTRY_COMPARE(commentarydlg->frameGeometry().topLeft(),
                      QPoint(cc->frameGeometry().right() + 1, 50));
@@ -204,7 +204,7 @@ private slots:
         commentarydlg->close();
         QVERIFY(!commentarydlg->isVisible());
         QVERIFY(commentarydlg != nullptr);
-        cc->commentarybtn->click();
+        cc->ui->commentarybtn->click();
         QVERIFY(commentarydlg->isVisible());
     }
 
@@ -219,7 +219,7 @@ private slots:
             boxshown = true;
             modal->close();
         });
-        cc->btn_help->click();
+        cc->ui->btn_help->click();
         QTRY_COMPARE(opener.opened(), dir.filePath("index.htm"));
         QTRY_COMPARE(runningopeners(), 0);
         QTest::qWait(20);
@@ -240,11 +240,11 @@ private slots:
             boxshown = true;
             modal->close();
         });
-        cc->btn_help->click();
+        cc->ui->btn_help->click();
         QTRY_VERIFY(!opener.opened().isEmpty());
         QCOMPARE(runningopeners(), 1);
         // A game starts and reaches the human's turn meanwhile.
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         QCOMPARE(runningopeners(), 1);
         opener.release();
@@ -275,7 +275,7 @@ private slots:
         QDir::setCurrent(dir.path());
         Opener opener(installed);
         opener.exitwith(status);
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         const QString board = boardtext();
 
@@ -291,7 +291,7 @@ private slots:
             icon = box->icon();
             box->button(QMessageBox::Ok)->click();
         });
-        cc->btn_help->click();
+        cc->ui->btn_help->click();
         QTRY_COMPARE(text, QString("Unable to open help file index.htm"));
         QCOMPARE(title, QString("Chinese Checkers"));
         QCOMPARE(buttons, 1);
@@ -318,16 +318,16 @@ private slots:
         QFETCH(int, result);
         bool shown = false;
         onmodal([&](QWidget *modal) {
-            shown = modal == AboutDlg && AboutDlg->Image1->isVisible() &&
-                    !AboutDlg->Label1->text().isEmpty() && AboutDlg->OKBtn->isVisible();
+            shown = modal == AboutDlg && AboutDlg->ui->Image1->isVisible() &&
+                    !AboutDlg->ui->Label1->text().isEmpty() && AboutDlg->ui->OKBtn->isVisible();
             if (way == 0)
-                QTest::mouseClick(AboutDlg->OKBtn, Qt::LeftButton);
+                QTest::mouseClick(AboutDlg->ui->OKBtn, Qt::LeftButton);
             else if (way == 1)
                 QTest::keyClick(modal, Qt::Key_Return);
             else
                 modal->close();
         });
-        cc->aboutbtn->click();
+        cc->ui->aboutbtn->click();
         QVERIFY(shown);
         QVERIFY(!AboutDlg->isVisible());
         QCOMPARE(AboutDlg->result(), result);
@@ -336,4 +336,4 @@ private slots:
 };
 
 QTEST_MAIN(SideTest)
-#include "test_side.moc"
+#include "side_windows_test.moc"

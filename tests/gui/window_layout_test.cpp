@@ -100,19 +100,19 @@ private slots:
             {"btn_help", 259, 8, 75, 25, "Help"},
             {"aboutbtn", 368, 504, 75, 25, "About..."},
         });
-        for (QLabel *label : {cc->Label1, cc->Label2}) {
+        for (QLabel *label : {cc->ui->Label1, cc->ui->Label2}) {
             QCOMPARE(pixelheight(label), 16);
             QVERIFY(label->font().bold());
         }
-        QCOMPARE(cc->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(cc->Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(cc->ui->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(cc->ui->Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(taborder(cc), QStringList({"btnConfigure", "startbtn", "pausebtn",
                                             "commentarybtn", "aboutbtn", "btn_help"}));
 
         // The buttons lie above everything, the labels and the logo above the board.
-        QWidget *const order[] = {cc->board, cc->statuslabel, cc->Image1,
-                                  cc->gameinprogresslabel, cc->Label1, cc->Label2,
-                                  cc->btnConfigure};
+        QWidget *const order[] = {cc->ui->board, cc->ui->statuslabel, cc->ui->Image1,
+                                  cc->ui->gameinprogresslabel, cc->ui->Label1, cc->ui->Label2,
+                                  cc->ui->btnConfigure};
         const QObjectList children = cc->children();
         for (int i = 1; i < int(std::size(order)); i++)
             QVERIFY(children.indexOf(order[i - 1]) < children.indexOf(order[i]));
@@ -134,13 +134,13 @@ private slots:
         // The board holds the initial position but nothing is drawn yet, and a
         // repaint of the window draws nothing either.
         QCOMPARE(cells[4], 'r');
-        QCOMPARE(cc->board->picture.size(), QSize(465, 445));
+        QCOMPARE(cc->ui->board->picture.size(), QSize(465, 445));
         QImage blank(465, 445, QImage::Format_RGB32);
         blank.fill(Qt::white);
-        QCOMPARE(cc->board->picture, blank);
+        QCOMPARE(cc->ui->board->picture, blank);
         cc->repaint();
-        QCOMPARE(cc->board->picture, blank);
-        QCOMPARE(cc->board->grab().toImage().convertToFormat(QImage::Format_RGB32), blank);
+        QCOMPARE(cc->ui->board->picture, blank);
+        QCOMPARE(cc->ui->board->grab().toImage().convertToFormat(QImage::Format_RGB32), blank);
     }
 
     void logo()
@@ -153,8 +153,8 @@ private slots:
         const QImage logo = QImage::fromData(bmp);
         QCOMPARE(logo.size(), QSize(221, 106));
         QCOMPARE(logo.pixel(220, 105), QColor(Qt::white).rgb());
-        QCOMPARE(cc->Image1->pixmap().size(), QSize(221, 106));
-        QCOMPARE(AboutDlg->Image1->pixmap().size(), QSize(221, 106));
+        QCOMPARE(cc->ui->Image1->pixmap().size(), QSize(221, 106));
+        QCOMPARE(AboutDlg->ui->Image1->pixmap().size(), QSize(221, 106));
     }
 
     void configurationdialog()
@@ -188,44 +188,47 @@ private slots:
             {"OKBtn", 119, 308, 75, 25, "OK"},
             {"CancelBtn", 223, 308, 75, 25, "Cancel"},
         });
-        QCOMPARE(pixelheight(ConfigDlg->Label8), 16);
-        QVERIFY(ConfigDlg->Label8->font().bold());
+        QCOMPARE(pixelheight(ConfigDlg->ui->Label8), 16);
+        QVERIFY(ConfigDlg->ui->Label8->font().bold());
         QCOMPARE(taborder(ConfigDlg),
                  QStringList({"OKBtn", "CancelBtn", "player1", "player2", "noofblinks",
                               "heuristic1", "heuristic2", "optmovegen1", "optmovegen2",
                               "plies1", "plies2", "sortmoves1", "sortmoves2",
                               "bestmovefirst1", "bestmovefirst2"}));
-        QVERIFY(ConfigDlg->OKBtn->isDefault());
+        QVERIFY(ConfigDlg->ui->OKBtn->isDefault());
 
         const QStringList heuristics{"H1 : Random", "H2 : Vertical", "H3 : H2 + Horizontal",
                                      "H4 : H3 + Split", "H5 : H4 + Back Moves"};
-        for (QComboBox *list : {ConfigDlg->heuristic1, ConfigDlg->heuristic2}) {
+        for (QComboBox *list : {ConfigDlg->ui->heuristic1, ConfigDlg->ui->heuristic2}) {
             QVERIFY(!list->isEditable());
             QStringList items;
             for (int i = 0; i < list->count(); i++)
                 items << list->itemText(i);
             QCOMPARE(items, heuristics);
+            // The command-line tool names them from the game's own list.
+            for (int i = 0; i < list->count(); i++)
+                QCOMPARE(items[i], QString(heuristicnames[i]));
             QCOMPARE(list->toolTip(),
                      QString("Higher the heuristic , the better the computer will play."));
         }
-        for (QComboBox *list : {ConfigDlg->player1, ConfigDlg->player2}) {
+        for (QComboBox *list : {ConfigDlg->ui->player1, ConfigDlg->ui->player2}) {
             QCOMPARE(list->count(), 2);
             QCOMPARE(list->itemText(0), QString("PLAYER"));
             QCOMPARE(list->itemText(1), QString("COMPUTER"));
         }
-        QCOMPARE(ConfigDlg->player1->toolTip(), QString("Choose Player 1"));
-        QCOMPARE(ConfigDlg->player2->toolTip(), QString("Choose Player 2"));
+        QCOMPARE(ConfigDlg->ui->player1->toolTip(), QString("Choose Player 1"));
+        QCOMPARE(ConfigDlg->ui->player2->toolTip(), QString("Choose Player 2"));
         const QString speed = "These options speed up the search process for a computer "
                               "player. It is recommended to switch them on.";
-        QCOMPARE(ConfigDlg->optmovegen1->toolTip(), QString(speed).replace("player. It", "player.It"));
+        QCOMPARE(ConfigDlg->ui->optmovegen1->toolTip(), QString(speed).replace("player. It", "player.It"));
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 ConfigDlg->optmovegen2, ConfigDlg->sortmoves1, ConfigDlg->sortmoves2,
-                 ConfigDlg->bestmovefirst1, ConfigDlg->bestmovefirst2})
+                 ConfigDlg->ui->optmovegen2, ConfigDlg->ui->sortmoves1, ConfigDlg->ui->sortmoves2,
+                 ConfigDlg->ui->bestmovefirst1, ConfigDlg->ui->bestmovefirst2})
             QCOMPARE(w->toolTip(), speed);
-        QCOMPARE(ConfigDlg->plies1->toolTip(),
+        QCOMPARE(ConfigDlg->ui->plies1->toolTip(),
                  QString("This decides the depth of foresight. Higher depth takes more time."));
-        QCOMPARE(ConfigDlg->plies2->toolTip(), ConfigDlg->plies1->toolTip());
-        QCOMPARE(ConfigDlg->noofblinks->toolTip(),
+        QCOMPARE(ConfigDlg->ui->plies2->toolTip(), ConfigDlg->ui->plies1->toolTip());
+        QCOMPARE(ConfigDlg->ui->noofblinks->toolTip(),
                  QString("Number of blinks computer will make to indicate its next move "
                          "before moving."));
     }
@@ -262,12 +265,12 @@ private slots:
             {"win2label", 65, 320, 0, 0, "Player 2 wins !"},
             {"gameinprogresslabel", 49, 296, 200, 121, "Game in Progress"},
         });
-        QVERIFY(commentarydlg->player1label->font().bold());
-        QVERIFY(commentarydlg->player2label->font().bold());
+        QVERIFY(commentarydlg->ui->player1label->font().bold());
+        QVERIFY(commentarydlg->ui->player2label->font().bold());
         const std::pair<QLabel *, QColor> results[] = {
-            {commentarydlg->win1label, QColor(0, 128, 0)},
-            {commentarydlg->win2label, QColor(255, 0, 0)},
-            {commentarydlg->gameinprogresslabel, QColor(0, 0, 255)}};
+            {commentarydlg->ui->win1label, QColor(0, 128, 0)},
+            {commentarydlg->ui->win2label, QColor(255, 0, 0)},
+            {commentarydlg->ui->gameinprogresslabel, QColor(0, 0, 255)}};
         for (const auto &[label, colour] : results) {
             QVERIFY(!label->isVisibleTo(commentarydlg));
             QCOMPARE(label->palette().color(QPalette::WindowText), colour);
@@ -278,7 +281,7 @@ private slots:
         }
         // The winners' labels keep their designed width and grow downwards
         // from their designed height until the wrapped text fits.
-        for (QLabel *label : {commentarydlg->win1label, commentarydlg->win2label}) {
+        for (QLabel *label : {commentarydlg->ui->win1label, commentarydlg->ui->win2label}) {
             QCOMPARE(label->width(), 152);
             QVERIFY(label->height() >= 105);
             QVERIFY(label->height() >= label->heightForWidth(152));
@@ -295,14 +298,14 @@ private slots:
             {"Label1", 40, 144, 242, 145, nullptr},
             {"OKBtn", 135, 332, 75, 25, "OK"},
         });
-        QVERIFY(AboutDlg->OKBtn->isDefault());
-        QVERIFY(AboutDlg->Label1->wordWrap());
-        QVERIFY(AboutDlg->Label1->font().bold());
-        QCOMPARE(pixelheight(AboutDlg->Label1), 24);
-        QVERIFY(AboutDlg->Label1->alignment() & Qt::AlignHCenter);
-        QVERIFY(!AboutDlg->Label1->text().isEmpty());
+        QVERIFY(AboutDlg->ui->OKBtn->isDefault());
+        QVERIFY(AboutDlg->ui->Label1->wordWrap());
+        QVERIFY(AboutDlg->ui->Label1->font().bold());
+        QCOMPARE(pixelheight(AboutDlg->ui->Label1), 24);
+        QVERIFY(AboutDlg->ui->Label1->alignment() & Qt::AlignHCenter);
+        QVERIFY(!AboutDlg->ui->Label1->text().isEmpty());
     }
 };
 
 QTEST_MAIN(WindowsTest)
-#include "test_windows.moc"
+#include "window_layout_test.moc"

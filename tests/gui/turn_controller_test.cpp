@@ -11,13 +11,14 @@
 #include "comment.h"
 #include "driver.h"
 #include "guitest.h"
+#include "sides.h"
 #include "state.h"
 
 namespace {
 
 QString gamestate()
 {
-    return cc->gameinprogresslabel->text();
+    return cc->ui->gameinprogresslabel->text();
 }
 
 } // namespace
@@ -35,7 +36,7 @@ private slots:
         plies[0] = 1;
         cc->blinktimer->setInterval(5);
         statuslog log;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         QCOMPARE(log.seen(), QStringList({"Turn : Player", "Computer Player 1 Thinking", "Computer Player 1 Moved",
                                          "Player 2 First Move"}));
@@ -48,7 +49,7 @@ private slots:
         QCOMPARE(movecount[0], 1);
         QCOMPARE(totalnodes[0], 14);
         QCOMPARE(movecount[1], 0);
-        const Tcommentarydlg *d = commentarydlg;
+        const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
         QCOMPARE(d->noofnodes1label->text(), QString("Nodes : 14"));
         QCOMPARE(d->totalnodes1->text(), QString("Total Nodes : 14"));
         QCOMPARE(d->average1->text(), QString("Average Nodes : 14"));
@@ -88,7 +89,7 @@ private slots:
             QCOMPARE(discfill(214), silver);
             seen << (discoutline(214) == black ? "black" : "white");
         });
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         QStringList want;
         for (int i = 0; i < count; i++)
@@ -102,13 +103,13 @@ private slots:
     void pauseholdsturnsbutnothumanclicks()
     {
         playertype[1] = 0;
-        cc->pausebtn->click(); // before the first Start: nothing
+        cc->ui->pausebtn->click(); // before the first Start: nothing
         QCOMPARE(gamestate(), QString("Game in Progress : No"));
         QVERIFY(!paused);
 
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         QCOMPARE(gamestate(), QString("Game Paused"));
         clickcell(230);
         clickcell(212);
@@ -118,7 +119,7 @@ private slots:
         QCOMPARE(currentplayer, 0);
         QVERIFY(humanmoved);
 
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         QCOMPARE(gamestate(), QString("Game in Progress : Yes"));
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
     }
@@ -126,7 +127,7 @@ private slots:
     void startinmidgame()
     {
         playertype[1] = 0;
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY(acceptclicks);
         clickcell(231);
         clickcell(213);
@@ -134,7 +135,7 @@ private slots:
         clickcell(55);
         QCOMPARE(cells[72], 'm');
 
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QCOMPARE(boardtext().count('m'), 0);
         QCOMPARE(cells[213], 'c');
         QCOMPARE(cells[231], 'o');
@@ -151,30 +152,30 @@ private slots:
         heuristic[0] = heuristic[1] = 3; // H2 at one ply shuffles for ever
         plies[0] = plies[1] = 1;
         fasttimers();
-        cc->startbtn->click();
+        cc->ui->startbtn->click();
         QTRY_VERIFY_WITH_TIMEOUT(!gameinprogress, 60000);
 
         const int winner = currentplayer;
         QVERIFY(!cc->gametimer->isActive());
         QCOMPARE(gamestate(), QString(winner == 0 ? "Player 1 Wins !!" : "Player 2 wins !!"));
         QCOMPARE(status(), QString("Computer Player %1 Moved").arg(winner + 1));
-        QCOMPARE(commentarydlg->win1label->isVisibleTo(commentarydlg), winner == 0);
-        QCOMPARE(commentarydlg->win2label->isVisibleTo(commentarydlg), winner == 1);
-        QVERIFY(!commentarydlg->gameinprogresslabel->isVisibleTo(commentarydlg));
+        QCOMPARE(commentarydlg->ui->win1label->isVisibleTo(commentarydlg), winner == 0);
+        QCOMPARE(commentarydlg->ui->win2label->isVisibleTo(commentarydlg), winner == 1);
+        QVERIFY(!commentarydlg->ui->gameinprogresslabel->isVisibleTo(commentarydlg));
         const int *goal = winner == 0 ? topcamp : bottomcamp;
         for (int i = 0; i < 10; i++)
-            QCOMPARE(cells[goal[i]], winner == 0 ? 'o' : 'r');
+            QCOMPARE(cells[goal[i]], sideletter(winner));
         QVERIFY(movecount[0] >= 10 && movecount[1] >= 10);
 
         // The board keeps the last position and takes no clicks; Pause does nothing.
         const QString board = boardtext();
         clickcell(winner == 0 ? 4 : 284);
         QCOMPARE(selectedcell, -1);
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         QVERIFY(!paused);
         QCOMPARE(boardtext(), board);
     }
 };
 
 QTEST_MAIN(GameTest)
-#include "test_game.moc"
+#include "turn_controller_test.moc"

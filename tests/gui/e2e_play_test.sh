@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the real program on its own X server, clicked with xdotool as a
 # person would, checked on screenshots of the screen.
-#   e2e_play.sh GAME HELPPAGE
+#   e2e_play_test.sh GAME HELPPAGE
 # Start draws the initial position; Player 1 picks up a piece (its two
 # destinations show their dots) and moves it; the computer answers; Ctrl+Z
 # takes both moves back, and H blinks the move the computer would make.

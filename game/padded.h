@@ -1,0 +1,237 @@
+// The padded board under the engine: cell geometry with a margin of
+// outside cells around the 289, wide enough for a jump, so that no neighbour
+// needs a range test (a step or jump off the array meets an outside cell and
+// is refused, just as the range test refuses it); destination sets as
+// bitsets, which give the destinations in ascending cell order without
+// clearing a 289-byte map per piece; and the step and jump search. Private
+// to game/: the rules, the engine and the search use it, nothing else.
+#pragma once
+
+#include <cstdint>
+
+#include "board.h"
+#include "search.h"
+
+namespace engine {
+
+// Two rows and two cells: the farthest a jump reaches from a cell.
+constexpr int margin = 2 * boardrows + 2;
+constexpr int paddedsize = boardsize + 2 * margin;
+
+// Index offsets of directions 1 to 6.
+constexpr int offsets[6] = {-18, -17, 1, 18, 17, -1};
+
+// Row of a padded cell.
+constexpr int rowof(int padded)
+{
+    return (padded - margin + 3 * boardrows) / boardrows - 3;
+}
+
+// A set of cell indices.
+struct cellset {
+    std::uint64_t w[(paddedsize + 63) / 64];
+
+    void clear()
+    {
+        for (auto &x : w)
+            x = 0;
+    }
+    void set(int i) { w[i >> 6] |= std::uint64_t{1} << (i & 63); }
+    void reset(int i) { w[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
+    bool test(int i) const { return (w[i >> 6] >> (i & 63)) & 1; }
+};
+
+// What the rules see in a cell: an empty hole can be landed on, an occupied
+// one hopped over, an outside cell neither.
+enum : unsigned char { outside = 0, empty = 1, occupied = 2 };
+
+constexpr unsigned char classof(char letter)
+{
+    return letter == 'c' ? empty : letter == '0' ? outside : occupied;
+}
+
+// The directions, as bits 0 to 5, in which a piece on x may jump, and in
+// which it may step, on a board that gives hop() and land() (1 or 0) for any
+// cell a jump from a board cell can reach.
+template <class board>
+unsigned jumpsfrom(const board &b, int x)
+{
+    unsigned jumps = 0;
+    for (int k = 0; k < 6; ++k)
+        jumps |= (b.hop(x + offsets[k]) & b.land(x + 2 * offsets[k])) << k;
+    return jumps;
+}
+
+template <class board>
+unsigned stepsfrom(const board &b, int x)
+{
+    unsigned steps = 0;
+    for (int k = 0; k < 6; ++k)
+        steps |= b.land(x + offsets[k]) << k;
+    return steps;
+}
+
+// A padded board of cell classes.
+struct classview {
+    const unsigned char *cls;
+    unsigned hop(int i) const { return cls[i] >> 1; }
+    unsigned land(int i) const { return cls[i] & 1; }
+    unsigned jumps(int x) const { return jumpsfrom(*this, x); }
+    unsigned steps(int x) const { return stepsfrom(*this, x); }
+};
+
+// The same with the directions of every cell kept up to date as moves are
+// played, so that each cell a search reaches costs one look-up.
+struct maskview {
+    const unsigned char *jump, *step;
+    unsigned jumps(int x) const { return jump[x]; }
+    unsigned steps(int x) const { return step[x]; }
+};
+
+// Marks every landing reachable by chains of jumps from `from` in marks,
+// entering no cell already marked there, and lists the new ones in queue in
+// the order found; board gives jumps() for every cell a chain can reach.
+// Returns how many were listed. The set of landings reached does not depend
+// on the order in which they are searched from.
+template <class board, class marks>
+int addjumps(const board &b, int from, marks &found, std::int16_t *queue)
+{
+    // From a landing, the jump straight back leads where the chain came
+    // from, which is marked already (or is the piece itself): leave it out.
+    unsigned char back[paddedsize];
+    int listed = 0;
+    unsigned jumps = b.jumps(from);
+    for (int next = 0, x = from;;) {
+        for (; jumps; jumps &= jumps - 1) {
+            const int k = __builtin_ctz(jumps);
+            const int l = x + 2 * offsets[k];
+            if (found.test(l))
+                continue;
+            found.set(l);
+            back[listed] = static_cast<unsigned char>(1u << (k < 3 ? k + 3 : k - 3));
+            queue[listed++] = static_cast<std::int16_t>(l);
+        }
+        if (next == listed)
+            return listed;
+        x = queue[next];
+        jumps = b.jumps(x) & ~back[next];
+        ++next;
+    }
+}
+
+// Adds to found (cleared by the caller) the steps and jumps of the piece on
+// start.
+template <class board, class marks>
+void destinations(const board &b, int start, marks &found)
+{
+    for (unsigned steps = b.steps(start); steps; steps &= steps - 1)
+        found.set(start + offsets[__builtin_ctz(steps)]);
+    std::int16_t queue[paddedsize];
+    addjumps(b, start, found, queue);
+}
+
+// Cells reached by one jump search, told apart from those of earlier
+// searches by a stamp, so that nothing needs clearing between searches.
+struct stampmarks {
+    std::uint32_t seen[paddedsize];
+    std::uint32_t stamp;
+
+    void clear()
+    {
+        for (auto &s : seen)
+            s = 0;
+        stamp = 0;
+    }
+    // Starts a new search.
+    stampmarks &fresh()
+    {
+        if (++stamp == 0) {
+            clear();
+            stamp = 1;
+        }
+        return *this;
+    }
+    bool test(int i) const { return seen[i] == stamp; }
+    void set(int i) { seen[i] = stamp; }
+};
+
+// The steps of directions `steps` (bits 0 to 5) from cell x, written as the
+// whole content of found: all words are stored outright, none read back.
+inline void stepsinto(cellset &found, int x, unsigned steps)
+{
+    // Bit offset + 18 for each direction: all six fit in one word.
+    static constexpr auto windows = [] {
+        struct table {
+            std::uint64_t w[64];
+        } t{};
+        for (unsigned m = 0; m < 64; ++m)
+            for (int k = 0; k < 6; ++k)
+                if (m >> k & 1)
+                    t.w[m] |= std::uint64_t{1} << (offsets[k] + 18);
+        return t;
+    }();
+    const std::uint64_t window = windows.w[steps];
+    const int base = x - 18;
+    const int word = base >> 6, shift = base & 63;
+    const std::uint64_t low = window << shift;
+    const std::uint64_t high = shift ? window >> (64 - shift) : 0;
+    for (int k = 0; k < static_cast<int>(sizeof found.w / sizeof found.w[0]); ++k)
+        found.w[k] = k == word ? low : k == word + 1 ? high : 0;
+}
+
+// Number of cells of a camp that hold letter.
+int campcount(const char *board, const int (&camp)[10], char letter);
+
+// Goal-camp membership by padded cell: 1 top camp ('o' goal), 2 bottom camp
+// ('r' goal).
+struct camptable {
+    unsigned char bits[paddedsize];
+};
+extern const camptable camps;
+
+// The cells a piece on from can reach: steps and chains of jumps. Lists the
+// landings in queue and returns their number.
+template <class view>
+int reach(const view &board, int from, cellset &found, stampmarks &marks, std::int16_t *queue)
+{
+    stepsinto(found, from, board.steps(from));
+    if (!board.jumps(from))
+        return 0;
+    const int landings = addjumps(board, from, marks.fresh(), queue);
+    for (int k = 0; k < landings; ++k)
+        found.set(queue[k]);
+    return landings;
+}
+
+// Drops from found what successor generation leaves out for the piece of
+// side on from: the sideways step between the two middle cells of the widest
+// row of its goal camp, and, with "Optimize Movegen", every move that ends
+// in a row behind the piece's row. Cells come in ascending order, so the
+// kept rows are a range of cells: from the start of the piece's row for 'r',
+// up to the end of it for 'o'.
+inline void keepgenerated(cellset &found, int from, int side)
+{
+    const int goalstep = (side ? 231 : 56) + margin;
+    if (from == goalstep)
+        found.reset(goalstep + 1);
+    else if (from == goalstep + 1)
+        found.reset(goalstep);
+    if (!curoptmovegen)
+        return;
+    constexpr int words = sizeof found.w / sizeof found.w[0];
+    const int rowstart = margin + rowof(from) * boardrows;
+    if (side) {
+        const int w = rowstart >> 6;
+        for (int k = 0; k < w; ++k)
+            found.w[k] = 0;
+        found.w[w] &= ~std::uint64_t{0} << (rowstart & 63);
+    } else {
+        const int end = rowstart + boardrows;
+        const int w = end >> 6;
+        found.w[w] &= ~(~std::uint64_t{0} << (end & 63));
+        for (int k = w + 1; k < words; ++k)
+            found.w[k] = 0;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+// A computer player's search settings, as the configuration dialog sets
+// them up, and the one way to make them the active search parameters.
+#pragma once
+
+struct playersettings {
+    int heuristic = 3; // setting 0 "H1 : Random" .. 4 "H5 : H4 + Back Moves"
+    int plies = 3;
+    bool optmovegen = true;
+    bool sortmoves = true;
+    bool bestmovefirst = true;
+
+    bool operator==(const playersettings &) const = default;
+};
+
+// The settings of player 0 or 1 as the game holds them (state.h).
+playersettings settingsof(int player);
+
+// The active search parameters as settings, to be put back later with
+// usesettings (heuristic setting 0: the search parameters hold none).
+playersettings activesettings();
+
+// Makes s the active search parameters (curplies, curoptmovegen,
+// cursortmoves, curbestmovefirst) and returns the heuristic setting to hand
+// to choosemove.
+int usesettings(const playersettings &s);
