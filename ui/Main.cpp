@@ -438,10 +438,12 @@ void Tcc::hintactionTriggered()
     clearmarks();
     const int savednodes = nodes;
     const playersettings saved = activesettings();
-    usesettings(settingsof(player));
-    int from = -1, to = -1;
+    playersettings mine = settingsof(player);
     // A random player's hint is what the split heuristic would play.
-    const int setting = heuristic[player] == 0 ? 3 : heuristic[player];
+    if (mine.heuristic == 0)
+        mine.heuristic = 3;
+    const int setting = usesettings(mine);
+    int from = -1, to = -1;
     const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
     copyboard(shown, cells);
     nodes = savednodes;

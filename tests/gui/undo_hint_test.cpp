@@ -231,11 +231,11 @@ private slots:
         undo(); // the last move only
         sameasbefore(second);
         // A paused game stays paused.
-        cc->pausebtn->click();
+        cc->ui->pausebtn->click();
         undo();
         QVERIFY(paused);
-        QCOMPARE(cc->gameinprogresslabel->text(), QString("Game Paused"));
-        cc->pausebtn->click();
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game Paused"));
+        cc->ui->pausebtn->click();
         sameasbefore(first);
     }
 
