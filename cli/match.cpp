@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,12 +14,14 @@
 
 #include "cli.h"
 #include "match.h"
+#include "matchjobs.h"
 
 namespace {
 
 const char help[] =
     "usage: chinesecheckers-cli match --p1 PLAYER --p2 PLAYER [--games N] [--max-moves M]\n"
-    "                                 [--random-opening K] [--seed S] [--json] [--csv FILE]\n"
+    "                                 [--random-opening K] [--seed S] [--jobs J] [--json]\n"
+    "                                 [--csv FILE]\n"
     "\n"
     "Plays games between two computer players. Every game starts from the initial\n"
     "position with Player 1 (green, from the bottom point) to move, and every move\n"
@@ -44,6 +47,9 @@ const char help[] =
     "                       so that games between two searching players differ\n"
     "  --seed S             seed of all random moves, 0 to 4294967295 (default 1);\n"
     "                       the same seed plays the same games\n"
+    "  --jobs J             play J games at a time, in J worker processes, 1 to 1024\n"
+    "                       (default: the number of processors); the output is the\n"
+    "                       same, in the same order, apart from the times\n"
     "  --json               print the games and the summary as JSON instead of text\n"
     "  --csv FILE           also write one row per game to FILE\n"
     "  -h, --help           show this text\n"
@@ -53,7 +59,13 @@ const char help[] =
     "winner or \"unfinished\", its moves, and per side the moves it chose itself\n"
     "(opening not included), the positions searched and the milliseconds taken.\n"
     "The summary gives per player the wins, the unfinished games, the mean length\n"
-    "of the games it won, and the mean nodes and milliseconds per move it chose.\n"
+    "of the games it won, and the mean nodes and milliseconds per move it chose;\n"
+    "then the score of Player 1's side (wins, losses, and unfinished games counted\n"
+    "as draws) and the Elo difference it gives under the logistic model, with the\n"
+    "half-width of its 95 % confidence interval (inf when a side won every game).\n"
+    "\n"
+    "On a terminal, a match that takes longer than a second shows its progress on\n"
+    "standard error: games done, elapsed time and an estimate of the rest.\n"
     "\n"
     "Exit status: 0 when the match has been played, 2 for bad usage.\n"
     "\n"
@@ -62,11 +74,11 @@ const char help[] =
     "column player, out of 20:\n"
     "\n"
     "        H1  H2:3  H3:3  H4:3  H5:3   wins  unfinished  moves to win  nodes/move\n"
-    "  H1     -     0     0     0     0      0          68             -           0\n"
-    "  H2:3   3     -     1     3     3     10          23         147.1        1814\n"
-    "  H3:3   4    17     -    11     7     39          26         109.7        1871\n"
-    "  H4:3   3    13     5     -     3     24          29         118.1        1696\n"
-    "  H5:3   2    17     9    13     -     41          26         106.9        1867\n"
+    "  H1     -     0     0     0     0      0          64             -           0\n"
+    "  H2:3   2     -     3     4     2     11          26         133.0        2133\n"
+    "  H3:3   6    13     -    16     9     44          20         112.5        2242\n"
+    "  H4:3   5    13     2     -     4     24          21         116.4        2114\n"
+    "  H5:3   3    17    11    15     -     46          19         104.6        2204\n"
     "\n"
     "Most unfinished games are stand-offs: pieces left behind in their home camp,\n"
     "walled in by the other side, keep its goal from filling, or two searching\n"
@@ -81,6 +93,7 @@ struct matchoptions {
     long long maxmoves = 400;
     long long openingplies = 0;
     long long seed = 1;
+    long long jobs = 0; // 0: one per processor
     bool json = false;
     std::string csvpath;
 };
@@ -115,6 +128,7 @@ const numberoption numberoptions[] = {
     {"--max-moves", 1, 100000, &matchoptions::maxmoves},
     {"--random-opening", 0, 100000, &matchoptions::openingplies},
     {"--seed", 0, UINT32_MAX, &matchoptions::seed},
+    {"--jobs", 1, 1024, &matchoptions::jobs},
 };
 
 // Returns -1 when the options are good, else the exit status.
@@ -191,7 +205,7 @@ public:
             std::fputs("\r\033[K", stderr);
         shown = false;
     }
-    void update(int game, int move)
+    void update(int done)
     {
         if (!enabled)
             return;
@@ -201,16 +215,54 @@ public:
             return;
         last = now;
         shown = true;
-        std::fprintf(stderr, "\r\033[Kgame %d/%d, move %d", game, games, move);
+        const double elapsed = std::chrono::duration<double>(now - start).count();
+        std::fprintf(stderr, "\r\033[K%d of %d games done, %s elapsed", done, games,
+                     duration(elapsed).c_str());
+        if (done > 0)
+            std::fprintf(stderr, ", about %s to go",
+                         duration(elapsed / done * (games - done)).c_str());
         std::fflush(stderr);
     }
 
 private:
+    static std::string duration(double seconds)
+    {
+        const long s = std::lround(seconds);
+        char text[32];
+        if (s >= 3600)
+            std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+        else
+            std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
+        return text;
+    }
+
     int games;
     bool enabled;
     bool shown = false;
     std::chrono::steady_clock::time_point start, last;
 };
+
+// An Elo figure as text: a sign, one decimal, "inf" beyond any number.
+std::string elotext(double value, bool sign)
+{
+    if (std::isnan(value))
+        return "-";
+    if (std::isinf(value))
+        return value > 0 ? (sign ? "+inf" : "inf") : "-inf";
+    char text[32];
+    std::snprintf(text, sizeof text, sign ? "%+.1f" : "%.1f", value);
+    return text;
+}
+
+// The same for JSON, where there is no infinity: null.
+std::string elojson(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
 
 // A player's name as one CSV field: the descriptions can hold commas.
 std::string csvfield(const std::string &s)
@@ -245,7 +297,7 @@ void printtextgame(int number, const gameresult &g, const std::string (&names)[2
 }
 
 void printtextsummary(const matchoptions &o, const std::string (&names)[2],
-                      const playersummary (&sums)[2])
+                      const playersummary (&sums)[2], const elodifference &e)
 {
     const int width = static_cast<int>(std::max({names[0].size(), names[1].size(), size_t{6}}));
     std::printf("\nsummary of %lld games, at most %lld moves each, random opening %lld, seed %lld\n",
@@ -260,10 +312,16 @@ void printtextsummary(const matchoptions &o, const std::string (&names)[2],
         std::printf("P%d    %-*s  %4d  %10d  %12s  %10.1f  %8.2f\n", k + 1, width, names[k].c_str(),
                     s.wins, s.unfinished, towin, s.meannodespermove, s.meanmspermove);
     }
+    std::printf("\nPlayer 1 (%s): %d wins, %d losses, %d unfinished (counted as draws), "
+                "score %.1f %%\n",
+                names[0].c_str(), e.wins, e.losses, e.draws, 100 * e.score);
+    std::printf("Elo difference of Player 1: %s +/- %s (95 %% confidence)\n",
+                elotext(e.difference, true).c_str(), elotext(e.margin, false).c_str());
 }
 
 void printjson(const matchoptions &o, const std::string (&names)[2],
-               const std::vector<gameresult> &games, const playersummary (&sums)[2])
+               const std::vector<gameresult> &games, const playersummary (&sums)[2],
+               const elodifference &e)
 {
     // Names are our own short forms (letters, digits, ':' and ','): no escaping needed.
     std::printf("{\n  \"p1\": \"%s\",\n  \"p2\": \"%s\",\n", names[0].c_str(), names[1].c_str());
@@ -293,7 +351,10 @@ void printjson(const matchoptions &o, const std::string (&names)[2],
                     k + 1, names[k].c_str(), s.wins, s.unfinished, towin, s.meannodespermove,
                     s.meanmspermove, k == 0 ? "," : "");
     }
-    std::printf("  ]\n}\n");
+    std::printf("  ],\n  \"player1\": {\"wins\": %d, \"losses\": %d, \"unfinished\": %d, "
+                "\"score\": %.4f, \"elo\": %s, \"elo_margin95\": %s}\n}\n",
+                e.wins, e.losses, e.draws, e.score, elojson(e.difference).c_str(),
+                elojson(e.margin).c_str());
 }
 
 void writecsvrow(std::FILE *csv, int number, const gameresult &g, const std::string (&names)[2])
@@ -325,27 +386,44 @@ int runmatch(int argc, char **argv)
     }
 
     const std::string names[2] = {playername(o.players[0]), playername(o.players[1])};
-    std::mt19937 gen(static_cast<std::uint32_t>(o.seed));
+    matchsetup setup;
+    setup.players[0] = o.players[0];
+    setup.players[1] = o.players[1];
+    setup.maxmoves = static_cast<int>(o.maxmoves);
+    setup.openingplies = static_cast<int>(o.openingplies);
+    setup.seed = static_cast<std::uint32_t>(o.seed);
     const int ngames = static_cast<int>(o.games);
+    const int jobs = o.jobs > 0 ? static_cast<int>(o.jobs) : availablecores();
     std::vector<gameresult> games;
+    const bool sharedterminal = isatty(STDOUT_FILENO);
     {
         progressline progress(ngames);
-        for (int n = 1; n <= ngames; ++n) {
-            games.push_back(playgame(o.players, static_cast<int>(o.maxmoves),
-                                     static_cast<int>(o.openingplies), gen,
-                                     [&](int move) { progress.update(n, move); }));
+        std::string error;
+        const bool played = playgames(
+            setup, ngames, jobs,
+            [&](int n, const gameresult &g) {
+                // The game's line must not land inside the progress line.
+                if (!o.json && sharedterminal)
+                    progress.clear();
+                games.push_back(g);
+                if (!o.json)
+                    printtextgame(n, g, names);
+                if (csv)
+                    writecsvrow(csv.get(), n, g, names);
+            },
+            [&](int done) { progress.update(done); }, error);
+        if (!played) {
             progress.clear();
-            if (!o.json)
-                printtextgame(n, games.back(), names);
-            if (csv)
-                writecsvrow(csv.get(), n, games.back(), names);
+            std::fprintf(stderr, "chinesecheckers-cli match: %s\n", error.c_str());
+            return 1;
         }
     }
 
     const playersummary sums[2] = {summarize(games, 0), summarize(games, 1)};
+    const elodifference e = player1elo(games);
     if (o.json)
-        printjson(o, names, games, sums);
+        printjson(o, names, games, sums, e);
     else
-        printtextsummary(o, names, sums);
+        printtextsummary(o, names, sums, e);
     return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
@@ -55,5 +56,26 @@ struct playersummary {
 
 // The record of one side (0 Player 1, 1 Player 2) over a match.
 playersummary summarize(const std::vector<gameresult> &games, int side);
+
+// The random generator of game number game (1, 2, ...) of a match with the
+// given seed. Each game has its own, so that games can be played in any
+// order and on any worker and still be the same games.
+std::mt19937 gamegenerator(std::uint32_t seed, int game);
+
+// A match's result from one side, unfinished games counted as draws, as an
+// Elo difference under the logistic model with the half-width of its 95 %
+// confidence interval. The difference is infinite when the side won or lost
+// every game; the half-width is infinite when the interval reaches a score
+// of 0 or 1, and NaN without any game.
+struct elodifference {
+    int wins = 0, losses = 0, draws = 0;
+    double score = 0; // (wins + draws / 2) / games
+    double difference = 0;
+    double margin = 0;
+};
+elodifference elo(int wins, int losses, int draws);
+
+// The Elo result of Player 1's side over games.
+elodifference player1elo(const std::vector<gameresult> &games);
 
 double milliseconds(std::chrono::steady_clock::duration d);

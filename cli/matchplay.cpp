@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "board.h"
 #include "bounds.h"
@@ -161,4 +163,50 @@ playersummary summarize(const std::vector<gameresult> &games, int side)
 double milliseconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+std::mt19937 gamegenerator(std::uint32_t seed, int game)
+{
+    std::seed_seq seq{seed, static_cast<std::uint32_t>(game)};
+    return std::mt19937(seq);
+}
+
+elodifference elo(int wins, int losses, int draws)
+{
+    elodifference e;
+    e.wins = wins;
+    e.losses = losses;
+    e.draws = draws;
+    const int n = wins + losses + draws;
+    if (n == 0) {
+        e.score = e.difference = e.margin = std::numeric_limits<double>::quiet_NaN();
+        return e;
+    }
+    const double s = (wins + 0.5 * draws) / n;
+    e.score = s;
+    // Elo of a score: the inverse of the logistic expected score.
+    const auto difference = [](double p) {
+        if (p <= 0)
+            return -std::numeric_limits<double>::infinity();
+        if (p >= 1)
+            return std::numeric_limits<double>::infinity();
+        return 400 * std::log10(p / (1 - p));
+    };
+    e.difference = difference(s);
+    // Normal approximation of the mean score from the games' own spread.
+    const double variance =
+        (wins * (1 - s) * (1 - s) + losses * s * s + draws * (0.5 - s) * (0.5 - s)) / n;
+    const double halfwidth = 1.959963984540054 * std::sqrt(variance / n);
+    e.margin = s - halfwidth <= 0 || s + halfwidth >= 1
+                   ? std::numeric_limits<double>::infinity()
+                   : (difference(s + halfwidth) - difference(s - halfwidth)) / 2;
+    return e;
+}
+
+elodifference player1elo(const std::vector<gameresult> &games)
+{
+    int wins = 0, losses = 0, draws = 0;
+    for (const gameresult &g : games)
+        (g.winner == 0 ? wins : g.winner == 1 ? losses : draws)++;
+    return elo(wins, losses, draws);
 }

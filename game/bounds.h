@@ -7,3 +7,8 @@
 // grows several times over with every further ply. The help page
 // (resources/index.htm, "plies") states the same number.
 constexpr int maxplies = 8;
+
+// Most blinks the dialog stores. Each blink is 0.4 s of waiting before the
+// game goes on; more than ten only keep the human waiting. The help page
+// (resources/index.htm, "blinks") states the same number.
+constexpr int maxblinks = 10;

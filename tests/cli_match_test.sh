@@ -66,6 +66,54 @@ fi
 sed -n 2p "$tmp/q.csv" | grep -q '^1,"H2:1,nosort","H5:1,noopt,nobest",unfinished,4,' ||
     fail "CSV row: $(sed -n 2p "$tmp/q.csv")"
 
+# Shared out over worker processes: the same output, in the same order, apart
+# from the times; game n is the same game whatever the number of games.
+notimes() {
+    sed -E 's/[0-9]+\.[0-9]+ ms/ms/g; s/ +[0-9]+\.[0-9]+$//; s/"ms[a-z_]*": [0-9.]+//g' "$1"
+}
+for jobs in 1 3; do
+    "$cli" match --p1 H4:2 --p2 H1 --games 5 --max-moves 150 --random-opening 2 --seed 4 \
+        --jobs $jobs --csv "$tmp/j$jobs.csv" >"$tmp/j$jobs.txt" 2>"$tmp/j$jobs.err" ||
+        fail "--jobs $jobs exits with $?"
+    [ -s "$tmp/j$jobs.err" ] && fail "--jobs $jobs wrote to stderr: $(cat "$tmp/j$jobs.err")"
+    "$cli" match --p1 H4:2 --p2 H1 --games 5 --max-moves 150 --random-opening 2 --seed 4 \
+        --jobs $jobs --json >"$tmp/j$jobs.json" || fail "--jobs $jobs --json exits with $?"
+done
+[ "$(notimes "$tmp/j1.txt")" = "$(notimes "$tmp/j3.txt")" ] ||
+    fail "--jobs 3 differs from --jobs 1: $(diff <(notimes "$tmp/j1.txt") <(notimes "$tmp/j3.txt"))"
+[ "$(stable "$tmp/j1.csv")" = "$(stable "$tmp/j3.csv")" ] || fail "--jobs 3 CSV differs"
+[ "$(notimes "$tmp/j1.json")" = "$(notimes "$tmp/j3.json")" ] || fail "--jobs 3 JSON differs"
+"$cli" match --p1 H4:2 --p2 H1 --games 2 --max-moves 150 --random-opening 2 --seed 4 \
+    --csv "$tmp/j2.csv" >/dev/null
+[ "$(stable "$tmp/j2.csv")" = "$(stable "$tmp/j1.csv" | head -3)" ] ||
+    fail "the first games of a longer match differ"
+
+# Player 1's score and Elo difference, in text and JSON.
+grep -qE '^Player 1 \(H4:2\): [0-9]+ wins, [0-9]+ losses, [0-9]+ unfinished \(counted as draws\), score [0-9.]+ %$' \
+    "$tmp/j1.txt" || fail "no score line: $(cat "$tmp/j1.txt")"
+grep -qE '^Elo difference of Player 1: [-+]([0-9]+\.[0-9]|inf) \+/- ([0-9]+\.[0-9]|inf) \(95 % confidence\)$' \
+    "$tmp/j1.txt" || fail "no Elo line: $(cat "$tmp/j1.txt")"
+if command -v python3 >/dev/null; then
+    python3 -c '
+import json, sys
+m = json.load(open(sys.argv[1]))
+p1 = m["player1"]
+winners = [g["winner"] for g in m["results"]]
+assert (p1["wins"], p1["losses"], p1["unfinished"]) == (winners.count(1), winners.count(2), winners.count(None)), p1
+assert p1["score"] == round((p1["wins"] + p1["unfinished"] / 2) / len(winners), 4), p1
+assert p1["elo"] is None or isinstance(p1["elo"], float), p1
+' "$tmp/j1.json" || fail "JSON score of Player 1: $(tail -3 "$tmp/j1.json")"
+fi
+
+# Progress on a terminal once the match takes longer than a second: games
+# done, elapsed, the rest. (Stopped after a few seconds.)
+if command -v script >/dev/null; then
+    script -qec "timeout 2.5 '$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" \
+        /dev/null >"$tmp/tty.out" 2>&1
+    grep -qE '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go' "$tmp/tty.out" ||
+        fail "no progress on a terminal: $(tr '\r' '\n' <"$tmp/tty.out" | tail -3)"
+fi
+
 # Bad players and option values: a message naming the fault, exit 2, no output.
 while IFS='|' read -r args expected; do
     read -ra argv <<<"$args"
@@ -89,6 +137,8 @@ done <<'EOF'
 --p1 H4 --p2 H1 --max-moves 10 --random-opening 10|must be smaller than --max-moves
 --p1 H4 --p2 H1 --seed 4294967296|--seed must be
 --p1 H4 --p2 H1 --fast|unknown option '--fast'
+--p1 H4 --p2 H1 --jobs 0|--jobs must be a whole number from 1 to 1024
+--p1 H4 --p2 H1 --jobs many|--jobs must be
 --p1 H4 --p2 H1 --csv /nonexistent-dir/x.csv|cannot write
 EOF
 

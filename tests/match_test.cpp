@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "board.h"
 #include "bounds.h"
 #include "match.h"
+#include "matchjobs.h"
 #include "rules.h"
 
 namespace {
@@ -233,4 +236,95 @@ TEST(Summarize, AveragesOverWinsAndOverChosenMoves)
     EXPECT_EQ(p1.wins, 0);
     EXPECT_EQ(p1.unfinished, 1);
     EXPECT_EQ(p1.meannodespermove, 0); // no moves: no division by zero
+}
+
+TEST(Elo, DifferenceAndMarginUnderTheLogisticModel)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct {
+        int wins, losses, draws;
+        double score, difference, margin;
+    } cases[] = {
+        {5, 5, 0, 0.5, 0, 251.777}, // ten games leave a wide interval
+        {3, 1, 0, 0.75, 190.849, inf}, // 75 % is 191 Elo; four games cannot bound it
+        {1, 3, 0, 0.25, -190.849, inf},
+        {30, 10, 10, 0.7, 147.191, 95.139},
+        {10, 30, 10, 0.3, -147.191, 95.139},
+        {0, 0, 8, 0.5, 0, 0}, // all unfinished: draws, no spread
+        {4, 0, 0, 1, inf, inf},
+        {0, 4, 0, 0, -inf, inf},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.wins) + "-" + std::to_string(c.losses) + "-" +
+                     std::to_string(c.draws));
+        const elodifference e = elo(c.wins, c.losses, c.draws);
+        EXPECT_DOUBLE_EQ(e.score, c.score);
+        if (std::isinf(c.difference))
+            EXPECT_EQ(e.difference, c.difference);
+        else
+            EXPECT_NEAR(e.difference, c.difference, 0.001);
+        if (std::isinf(c.margin))
+            EXPECT_EQ(e.margin, c.margin);
+        else
+            EXPECT_NEAR(e.margin, c.margin, 0.001);
+    }
+    EXPECT_TRUE(std::isnan(elo(0, 0, 0).difference));
+}
+
+TEST(Elo, UnfinishedGamesCountAsDrawsForPlayer1)
+{
+    std::vector<gameresult> games(6);
+    const int winners[6] = {0, 0, 0, 1, -1, -1};
+    for (int i = 0; i < 6; ++i)
+        games[i].winner = winners[i];
+    const elodifference e = player1elo(games);
+    EXPECT_EQ(e.wins, 3);
+    EXPECT_EQ(e.losses, 1);
+    EXPECT_EQ(e.draws, 2);
+    EXPECT_DOUBLE_EQ(e.score, 4.0 / 6);
+}
+
+// Games shared out over workers are the games of one job, handed back in
+// their order, whatever order the workers finish them in.
+TEST(PlayGames, WorkersPlayTheSameGamesInTheSameOrder)
+{
+    matchsetup setup;
+    setup.players[0] = player("H4:2");
+    setup.players[1] = player("H1");
+    setup.maxmoves = 120;
+    setup.openingplies = 4;
+    setup.seed = 5;
+    constexpr int ngames = 7;
+    std::vector<gameresult> byjobs[3];
+    const int jobs[3] = {1, 3, 12};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("jobs " + std::to_string(jobs[k]));
+        std::vector<int> order;
+        int lastdone = 0;
+        std::string error;
+        ASSERT_TRUE(playgames(
+            setup, ngames, jobs[k],
+            [&](int n, const gameresult &g) {
+                order.push_back(n);
+                byjobs[k].push_back(g);
+            },
+            [&](int done) {
+                EXPECT_GE(done, lastdone);
+                lastdone = done;
+            },
+            error))
+            << error;
+        EXPECT_EQ(order, std::vector<int>({1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(lastdone, ngames);
+    }
+    expectsamegames(byjobs[0], byjobs[1]);
+    expectsamegames(byjobs[0], byjobs[2]);
+    // Game n is the same game in a match of any length.
+    std::vector<gameresult> three;
+    std::string error;
+    ASSERT_TRUE(playgames(
+        setup, 3, 2, [&](int, const gameresult &g) { three.push_back(g); }, [](int) {}, error));
+    expectsamegames(three, {byjobs[0].begin(), byjobs[0].begin() + 3});
+    // Each game has its own random moves.
+    EXPECT_NE(byjobs[0][0].played, byjobs[0][1].played);
 }

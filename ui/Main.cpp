@@ -69,16 +69,6 @@ void clearmarks()
     std::replace(cells, cells + boardsize, 'm', 'c');
 }
 
-int messagebox(const char *text)
-{
-    // The search of an abandoned move runs to its end; its boxes are not shown.
-    if (cancelmove)
-        return 1;
-    QMessageBox box(QMessageBox::NoIcon, "cc", QString::fromLocal8Bit(text),
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok ? 1 : 2;
-}
-
 } // namespace
 
 Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
@@ -118,7 +108,7 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
     connect(hintaction, &QAction::triggered, this, &Tcc::hintactionTriggered);
 
     hooks.stopblink = [] { cc->blinktimer->stop(); };
-    hooks.messagebox = messagebox;
+    hooks.messagebox = [](const char *text) { return cc->errorbox(text); };
     hooks.blinkmove = [] { cc->blinkmove(); };
     hooks.showstats = [](char side, int nodes, int totalnodes, int movecount, int movetime,
                          int totaltime) {
@@ -265,6 +255,7 @@ bool Tcc::playcomputerturn(int player)
     gametimer->stop();
     setstatus(QString::asprintf("Computer Player %d Thinking", playernumber(player)));
     incomputerturn = true;
+    boxshown = false;
     QCoreApplication::processEvents();
     bool moved = false;
     turnrecord before;
@@ -310,6 +301,25 @@ void Tcc::blinkcells(int from, int to, int least)
     blinktimer->start();
     while (blinktimer->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+int Tcc::errorbox(const char *text)
+{
+    // The search of an abandoned move runs to its end; its boxes are not shown.
+    if (cancelmove || boxshown || boxessilenced)
+        return 1;
+    boxshown = true;
+    QMessageBox box(QMessageBox::NoIcon, "cc", QString::fromLocal8Bit(text),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    // Modal to no window of ours: it waits for its answer, but the main
+    // window keeps its buttons and its close box.
+    box.setWindowModality(Qt::WindowModal);
+    openbox = &box;
+    const bool ok = box.exec() == QMessageBox::Ok;
+    openbox = nullptr;
+    if (!ok)
+        boxessilenced = true;
+    return ok ? 1 : 2;
 }
 
 void Tcc::blinktimerTimer()
@@ -444,6 +454,7 @@ void Tcc::hintactionTriggered()
         mine.heuristic = 3;
     const int setting = usesettings(mine);
     int from = -1, to = -1;
+    boxshown = false; // a hint's search, too, shows at most one error box
     const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
     copyboard(shown, cells);
     nodes = savednodes;
@@ -466,6 +477,8 @@ void Tcc::startbtnClick()
         startpending = true;
         cancelmove = true;
         blinktimer->stop();
+        if (openbox)
+            openbox->done(QMessageBox::Ok);
         return;
     }
     newgame();
@@ -478,6 +491,7 @@ void Tcc::newgame()
     initboard();
     endhumanturn();
     paused = false;
+    boxessilenced = false;
     paintboard();
     gameinprogress = true;
     setgamestate("Game in Progress : Yes");

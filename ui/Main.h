@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include "board.h"
 
 class QAction;
+class QMessageBox;
 class QTimer;
 
 // Ticks done in the current blink of a computer move.
@@ -37,6 +39,13 @@ public:
 
     // Blinks movefrom and moveto; returns when the blink is over.
     void blinkmove();
+
+    // The program's error box (caption "cc", OK and Cancel), for the errors
+    // of a computer move's search. A search can meet the same error at
+    // thousands of positions: the box comes once per computer move, and not
+    // again in this game once answered with Cancel. It blocks no window, so
+    // that Start and closing the game still work while it is up.
+    int errorbox(const char *text);
 
     QAction *undoaction; // Ctrl+Z and the platform's Undo keys: take back moves
     QAction *hintaction; // H: blink the move the computer would make
@@ -88,6 +97,10 @@ private:
     bool incomputerturn = false;
     bool startpending = false;
     bool closing = false;
+
+    bool boxshown = false;      // during the current computer move
+    bool boxessilenced = false; // until the next Start
+    QPointer<QMessageBox> openbox;
 
     // The moves of the game started last, oldest first, and the human turn
     // that is open as it began.

@@ -72,7 +72,8 @@ void TConfigDlg::storesettings()
     // entries are stored as the deepest search the game takes.
     plies[0] = std::min(decimalvalue(ui->plies1->text()), maxplies);
     plies[1] = std::min(decimalvalue(ui->plies2->text()), maxplies);
-    blinks = decimalvalue(ui->noofblinks->text());
+    // The game waits for the blink: a huge count would never give the turn back.
+    blinks = std::clamp(decimalvalue(ui->noofblinks->text()), 0, maxblinks);
 }
 
 void TConfigDlg::reject()

@@ -1,5 +1,6 @@
 // The configuration dialog through the Configure button: loading, OK,
 // Cancel, Escape and the close box, and the conversion of the edits.
+#include <algorithm>
 #include <climits>
 
 #include <QCheckBox>
@@ -171,14 +172,35 @@ private slots:
         QTest::newRow("far below") << "-99999999999999999999999" << INT_MIN;
     }
 
-    // Through the dialog, as the blink count (which has no bound of its own).
+    // The conversion itself, and through the dialog as the blink count,
+    // which then keeps to its bounds; the edit keeps the text as typed.
     void decimalvalues()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(decimalvalue(text), value);
+        configure([text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
+        QCOMPARE(blinks, std::clamp(value, 0, maxblinks));
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), text);
+    }
+
+    void blinksbeyondtheboundsarestoredasthebound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("maximum") << QString::number(maxblinks) << maxblinks;
+        QTest::newRow("one more") << QString::number(maxblinks + 1) << maxblinks;
+        QTest::newRow("huge") << "99999999999" << maxblinks;
+        QTest::newRow("negative") << "-1" << 0;
+    }
+
+    void blinksbeyondtheboundsarestoredasthebound()
     {
         QFETCH(QString, text);
         QFETCH(int, value);
         configure([text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
         QCOMPARE(blinks, value);
-        QCOMPARE(ConfigDlg->ui->noofblinks->text(), text);
     }
 
     void pliesabovethemaximumarestoredasthemaximum_data()
@@ -200,15 +222,24 @@ private slots:
         QCOMPARE(plies[1], value);
     }
 
-    // The help page tells the player the same maximum the dialog enforces.
+    // The help page tells the player the same maxima the dialog enforces.
+    void helppagestatesthemaximum_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("plies") << QString("The box accepts depths up to %1; a larger number is "
+                                          "taken as %1")
+                                      .arg(maxplies);
+        QTest::newRow("blinks") << QString("The box accepts up to %1 blinks; a larger number is "
+                                           "taken as %1")
+                                       .arg(maxblinks);
+    }
+
     void helppagestatesthemaximum()
     {
+        QFETCH(QString, sentence);
         QFile page(CC_SOURCE_DIR "/resources/index.htm");
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(page.readAll()).simplified();
-        const QString sentence = QString("The box accepts depths up to %1; a larger number is "
-                                         "taken as %1")
-                                     .arg(maxplies);
         QVERIFY2(text.contains(sentence), qPrintable(sentence));
     }
 };

@@ -13,10 +13,12 @@
 
 #include "Main.h"
 #include "board.h"
+#include "bounds.h"
 #include "comment.h"
 #include "config.h"
 #include "driver.h"
 #include "guitest.h"
+#include "hooks.h"
 #include "search.h"
 #include "state.h"
 
@@ -161,6 +163,73 @@ void pausedhumanmove()
     clickcell(212);
 }
 
+// Counts the search's "Movegen overflow" errors and the boxes that show
+// them; every box is answered with the given button, or handed to onbox
+// when that is set.
+class overflowwatch {
+public:
+    explicit overflowwatch(QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        current = this;
+        original = hooks.messagebox;
+        hooks.messagebox = [](const char *text) {
+            current->errors++;
+            return current->original(text);
+        };
+        arm(answer);
+    }
+    ~overflowwatch() { current = nullptr; }
+    int errors = 0;
+    QList<int> boxesatmove; // for each box, Player 1's moves done before it
+    std::function<void(QMessageBox *)> onbox;
+
+private:
+    void arm(QMessageBox::StandardButton answer)
+    {
+        onmodal([this, answer](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString("Movegen overflow"));
+            QCOMPARE(box->windowTitle(), QString("cc"));
+            boxesatmove << movecount[0];
+            if (onbox)
+                onbox(box);
+            else
+                box->button(answer)->click();
+            arm(answer);
+        });
+    }
+    static inline overflowwatch *current = nullptr;
+    int (*original)(const char *) = nullptr;
+};
+
+// Player 1 the computer without "Optimize Movegen" on a board where its
+// searches meet positions with more than 100 moves; Player 2 plays at random
+// and never searches. Player 1 hands its turns to a human after `moves`.
+void overflowinggame(int moves)
+{
+    static int handover;
+    handover = moves;
+    playertype[0] = playertype[1] = 1;
+    heuristic[1] = 0;
+    optmovegen[0] = false;
+    plies[0] = 3; // overflowing positions below the root too
+    fasttimers();
+    static void (*show)(char, int, int, int, int, int);
+    static void (*const handing)(char, int, int, int, int, int) =
+        [](char side, int n, int total, int count, int time, int totaltime) {
+            if (side == 'o' && count == handover)
+                playertype[0] = 0;
+            show(side, n, total, count, time, totaltime);
+        };
+    if (hooks.showstats != handing) {
+        show = hooks.showstats;
+        hooks.showstats = handing;
+    }
+    cc->ui->startbtn->click();
+    setboard(overflowboard);
+}
+
 // Runs the application's event loop as the program does, until something
 // quits it; gives up with 99 after 20 s.
 int runprogram()
@@ -222,6 +291,73 @@ private slots:
         setboard(overflowboard);
         QTRY_COMPARE(boxes, 1);
         expectcleangame();
+    }
+
+    // A search that meets the limit at many positions shows one box per
+    // computer move, however many positions overflow.
+    void overflowboxoncepermove()
+    {
+        overflowwatch watch;
+        overflowinggame(2);
+        QTRY_COMPARE(status(), QString("Player 1 First Move"));
+        QCOMPARE(movecount[0], 2);
+        QCOMPARE(watch.boxesatmove, QList<int>({0, 1}));
+        QVERIFY2(watch.errors > 2, qPrintable(QString::number(watch.errors)));
+    }
+
+    // Cancel: no more boxes in this game, though its searches still meet
+    // the limit; the next game shows them again.
+    void overflowboxcancelledforthegame()
+    {
+        overflowwatch watch(QMessageBox::Cancel);
+        overflowinggame(2);
+        QTRY_COMPARE(status(), QString("Player 1 First Move"));
+        QCOMPARE(watch.boxesatmove, QList<int>({0}));
+        const int errors = watch.errors;
+
+        overflowinggame(1);
+        QTRY_COMPARE(movecount[0], 1);
+        QTRY_COMPARE(status(), QString("Player 1 First Move"));
+        QCOMPARE(watch.boxesatmove, QList<int>({0, 0}));
+        QVERIFY(watch.errors > errors);
+    }
+
+    // The box blocks no window: the main window's Start, clicked as a user
+    // clicks it, ends the box and the old game's move.
+    void mainwindowanswerswhileoverflowboxisup()
+    {
+        overflowwatch watch;
+        bool boxstayed = false;
+        watch.onbox = [&boxstayed](QMessageBox *box) {
+            playertype[0] = 0;
+            // Through the window, where input to a blocked window is dropped.
+            QTest::mouseClick(cc->windowHandle(), Qt::LeftButton, {},
+                              cc->ui->startbtn->mapTo(cc, cc->ui->startbtn->rect().center()));
+            boxstayed = box->isVisible();
+            if (boxstayed)
+                box->button(QMessageBox::Ok)->click();
+        };
+        overflowinggame(1);
+        expectcleangame();
+        QVERIFY(!boxstayed);
+        QCOMPARE(watch.boxesatmove, QList<int>({0}));
+    }
+
+    // A huge count typed into the dialog: the move still ends and the human
+    // gets the turn.
+    void hugeblinkcountfromthedialog()
+    {
+        computerfirst();
+        onmodal([](QWidget *) {
+            ConfigDlg->ui->noofblinks->setText("99999999999");
+            ConfigDlg->ui->OKBtn->click();
+        });
+        cc->ui->btnConfigure->click();
+        blinkwatch watch(2 * maxblinks + 2);
+        cc->ui->startbtn->click();
+        QTRY_COMPARE(status(), QString("Player 2 First Move"));
+        QCOMPARE(watch.seen.size(), 2 * maxblinks + 1);
+        QCOMPARE(watch.seen.last(), QString("stop"));
     }
 
     // Start while the move blinks: the blink stops, nothing is counted, and

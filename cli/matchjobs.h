@@ -1,0 +1,31 @@
+// A match's games shared out over worker processes. The engine keeps its
+// state in globals, so each worker is a process of its own: the search runs
+// exactly as in the game, at the same speed, and the games come back over
+// pipes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "match.h"
+
+struct matchsetup {
+    playersettings players[2];
+    int maxmoves = 400;
+    int openingplies = 0;
+    std::uint32_t seed = 1;
+};
+
+// The number of processors this process may run on (at least 1).
+int availablecores();
+
+// Plays games 1 to ngames, game n from gamegenerator(seed, n), on jobs
+// worker processes; with one job in this process, one game after the other.
+// Calls done(n, game) for every game in the order of the numbers, as soon as
+// it and every game before it are over, and tick(gamesdone) every few
+// hundred milliseconds or oftener. Returns false, with the reason in error,
+// when a worker cannot be started or fails.
+bool playgames(const matchsetup &setup, int ngames, int jobs,
+               const std::function<void(int, const gameresult &)> &done,
+               const std::function<void(int)> &tick, std::string &error);
