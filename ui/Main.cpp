@@ -308,6 +308,10 @@ int Tcc::errorbox(const char *text)
     // The search of an abandoned move runs to its end; its boxes are not shown.
     if (cancelmove || boxshown || boxessilenced)
         return 1;
+    // Nor are a hint's: its search dispatches nothing, so that nothing can
+    // change the game under it.
+    if (hinting && !incomputerturn)
+        return 1;
     boxshown = true;
     QMessageBox box(QMessageBox::NoIcon, "cc", QString::fromLocal8Bit(text),
                     QMessageBox::Ok | QMessageBox::Cancel);
@@ -446,6 +450,7 @@ void Tcc::hintactionTriggered()
     char shown[boardsize];
     copyboard(cells, shown);
     clearmarks();
+    hinting = true;
     const int savednodes = nodes;
     const playersettings saved = activesettings();
     playersettings mine = settingsof(player);
@@ -454,15 +459,12 @@ void Tcc::hintactionTriggered()
         mine.heuristic = 3;
     const int setting = usesettings(mine);
     int from = -1, to = -1;
-    boxshown = false; // a hint's search, too, shows at most one error box
     const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
     copyboard(shown, cells);
     nodes = savednodes;
     usesettings(saved);
-    if (!found)
-        return;
-    hinting = true;
-    blinkcells(from, to, 1);
+    if (found)
+        blinkcells(from, to, 1);
     hinting = false;
     // The rings may have crossed the picked-up piece's ring: redraw.
     if (!closing)

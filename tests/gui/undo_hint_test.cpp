@@ -145,6 +145,14 @@ QString clibest(int player)
     return answer[0] + ' ' + answer[1];
 }
 
+// The two cells of a move "FROM TO" as a blink's tick lists them.
+QString ringed(const QString &move)
+{
+    const QStringList cells = move.split(' ');
+    const int from = cells[0].toInt(), to = cells[1].toInt();
+    return QString("%1 %2").arg(std::min(from, to)).arg(std::max(from, to));
+}
+
 // A position some moves into a game, with Player 1 to move after an even
 // number of moves, Player 2 after an odd one.
 QByteArray midgame(int moves)
@@ -403,17 +411,15 @@ private slots:
         setboard(midgame(moves).constData());
         cc->paintboard();
         const QString want = clibest(side);
-        const QStringList cellsofmove = want.split(' ');
-        QVERIFY(cellsofmove[0] != "-1");
-        const QString ringed = QString("%1 %2").arg(std::min(cellsofmove[0].toInt(), cellsofmove[1].toInt()))
-                                   .arg(std::max(cellsofmove[0].toInt(), cellsofmove[1].toInt()));
+        const int hintfrom = want.section(' ', 0, 0).toInt();
+        QVERIFY(hintfrom >= 0);
 
         // With a piece picked up, not the one the hint moves: the marks are
         // no pieces to the search, and they stay.
         const char letter = side == 0 ? 'o' : 'r';
         int own = 0;
         for (; own < boardsize; own++) {
-            if (cells[own] != letter || own == cellsofmove[0].toInt())
+            if (cells[own] != letter || own == hintfrom)
                 continue;
             clickcell(own);
             if (boardtext().contains('m'))
@@ -432,8 +438,33 @@ private slots:
                 clickcell(mark);
             });
             hint();
-            QCOMPARE(watch.ticks, QStringList({ringed, "white", "stop"}));
+            QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
         }
+        sameasbefore(before);
+    }
+
+    void hintsearchshowsnobox()
+    {
+        // A box would dispatch clicks and keys in the middle of the search.
+        playertype[1] = 0;
+        cc->ui->startbtn->click();
+        waitforturn(0);
+        optmovegen[0] = false;
+        plies[0] = 1;
+        setboard(overflowboard);
+        cc->paintboard();
+        const QString want = clibest(0);
+        bool boxed = false;
+        onmodal([&boxed](QWidget *modal) {
+            boxed = true;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        cc->blinktimer->setInterval(5);
+        const saved before;
+        blinkwatch watch;
+        hint();
+        QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
+        QVERIFY(!boxed);
         sameasbefore(before);
     }
 
