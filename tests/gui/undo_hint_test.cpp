@@ -468,6 +468,28 @@ private slots:
         sameasbefore(before);
     }
 
+    void startduringahint()
+    {
+        plies[1] = 1;
+        cc->ui->startbtn->click();
+        waitforturn(0);
+        move(232, 214);
+        waitforturn(0);
+        blinks = 3;
+        cc->blinktimer->setInterval(5);
+        {
+            blinkwatch watch([] { cc->ui->startbtn->click(); });
+            hint();
+            QCOMPARE(watch.ticks.size(), 1); // the blink ends with the old game
+        }
+        QCOMPARE(boardtext(), initialboard());
+        waitforturn(0);
+        const saved fresh;
+        undo(); // the new game has nothing to take back
+        sameasbefore(fresh);
+        QCOMPARE(discfill(214), silver);
+    }
+
     void hintleavesthelastcomputermovesfigures()
     {
         plies[1] = 1;
