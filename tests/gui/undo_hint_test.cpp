@@ -80,6 +80,21 @@ void move(int from, int to)
     clickcell(to);
 }
 
+// A game against the computer at one ply, at Player 1's first turn.
+void startagainstcomputer()
+{
+    plies[1] = 1;
+    cc->ui->startbtn->click();
+    waitforturn(0);
+}
+
+// Player 1's opening step and the computer's answer.
+void playopening()
+{
+    move(232, 214);
+    waitforturn(0);
+}
+
 // The cells ringed black at each tick of a blink, and "stop" for its end.
 class blinkwatch : public QObject {
 public:
@@ -189,12 +204,9 @@ private slots:
 
     void undoagainstthecomputer()
     {
-        plies[1] = 1;
-        cc->ui->startbtn->click();
-        waitforturn(0);
+        startagainstcomputer();
         const saved first;
-        move(232, 214);
-        waitforturn(0);
+        playopening();
         QCOMPARE(movecount[1], 1);
         const saved second;
         const int secondnodes = totalnodes[1];
@@ -216,9 +228,8 @@ private slots:
         sameasbefore(first);
 
         // The game goes on from there as before (only the times may differ).
-        move(232, 214);
-        QTRY_COMPARE(movecount[1], 1);
-        waitforturn(0);
+        playopening();
+        QCOMPARE(movecount[1], 1);
         QCOMPARE(totalnodes[1], secondnodes);
         QCOMPARE(game().section('\n', 0, 4), second.state.section('\n', 0, 4));
     }
@@ -470,11 +481,8 @@ private slots:
 
     void startduringahint()
     {
-        plies[1] = 1;
-        cc->ui->startbtn->click();
-        waitforturn(0);
-        move(232, 214);
-        waitforturn(0);
+        startagainstcomputer();
+        playopening();
         blinks = 3;
         cc->blinktimer->setInterval(5);
         {
@@ -492,11 +500,8 @@ private slots:
 
     void hintleavesthelastcomputermovesfigures()
     {
-        plies[1] = 1;
-        cc->ui->startbtn->click();
-        waitforturn(0);
-        move(232, 214);
-        waitforturn(0);
+        startagainstcomputer();
+        playopening();
         QVERIFY(nodes > 0);
         cc->blinktimer->setInterval(5);
         const int activeplies = curplies;
@@ -548,18 +553,14 @@ private slots:
 
     void startclearsthehistorybutsettingsdonot()
     {
-        plies[1] = 1;
-        cc->ui->startbtn->click();
-        waitforturn(0);
+        startagainstcomputer();
         const saved first;
-        move(232, 214);
-        waitforturn(0);
+        playopening();
         plies[1] = 2; // as the dialog stores it
         undo();
         sameasbefore(first);
 
-        move(232, 214);
-        waitforturn(0);
+        playopening();
         cc->ui->startbtn->click();
         waitforturn(0);
         const saved fresh;
