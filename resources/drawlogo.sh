@@ -2,18 +2,23 @@
 # Draws the game's pictures with ImageMagick:
 #   logo.bmp  221 by 106, 24 bits per pixel: a little star board of coloured
 #             holes, faded behind a two-line title with a soft shadow;
-#   icon.png  64 by 64: the same star board on its own, for the window and
-#             the desktop entry.
+#   logo@2x.png  the logo drawn at twice the size, for screens at a scale
+#             factor above 1;
+#   icon.svg  the same star board on its own, a vector drawing on a 64 by 64
+#             canvas: the source of the window icon and of the desktop icons
+#             at every size (the build renders those).
 # Run it from anywhere; it writes next to itself. The pictures are committed,
 # so the build does not need ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Emits ImageMagick draw primitives for the 121 holes of the star.
+# Emits ImageMagick draw primitives, or SVG circles, for the 121 holes of the
+# star.
 #   cx cy: centre of the middle hole; step: distance between neighbours;
-#   radius: of one hole; fade: 1 to fade the holes of the upper half.
+#   radius: of one hole; fade: 1 to fade the holes of the upper half;
+#   svg: 1 for SVG.
 star() {
-    awk -v cx="$1" -v cy="$2" -v step="$3" -v radius="$4" -v fade="$5" '
+    awk -v cx="$1" -v cy="$2" -v step="$3" -v radius="$4" -v fade="$5" -v svg="${6:-0}" '
     function first(r) { return r < 4 ? 4 : (r <= 8 ? r - 4 : (r <= 12 ? 4 : r - 4)) }
     function last(r) { return r < 4 ? 4 + r : (r <= 8 ? 12 : (r <= 12 ? r + 4 : 12)) }
     function colour(r, c) {
@@ -34,8 +39,12 @@ star() {
                     for (k = 1; k <= 3; k++) rgb[k] = int(rgb[k] + (255 - rgb[k]) * 0.6)
                 x = cx + (c - r / 2 - 4) * step
                 y = cy + (r - 8) * h
-                printf "fill rgb(%d,%d,%d) circle %.2f,%.2f %.2f,%.2f\n", \
-                    rgb[1], rgb[2], rgb[3], x, y, x + radius, y
+                if (svg)
+                    printf "  <circle cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\" fill=\"#%02x%02x%02x\"/>\n", \
+                        x, y, radius, rgb[1], rgb[2], rgb[3]
+                else
+                    printf "fill rgb(%d,%d,%d) circle %.2f,%.2f %.2f,%.2f\n", \
+                        rgb[1], rgb[2], rgb[3], x, y, x + radius, y
             }
         }
     }'
@@ -44,21 +53,33 @@ star() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The logo.
-star 52 53 6.2 2.5 1 > "$tmp/logo.mvg"
-title() { # fill colour
-    convert -size 221x106 xc:none -font DejaVu-Sans-Bold -fill "$1" \
-        -pointsize 21 -annotate +8+36 'HOP ACROSS' \
-        -pointsize 15 -annotate +70+58 'Chinese Checkers' "$2"
+# The logo, drawn at a scale of 1 or 2: every length is multiplied by it.
+#   logo SCALE [OPTION...] OUTPUT
+logo() {
+    local k=$1
+    shift
+    star "$(bc <<<"52 * $k")" "$(bc <<<"53 * $k")" "$(bc <<<"6.2 * $k")" "$(bc <<<"2.5 * $k")" 1 \
+        > "$tmp/logo.mvg"
+    title() { # fill colour, output
+        convert -size $((221 * k))x$((106 * k)) xc:none -font DejaVu-Sans-Bold -fill "$1" \
+            -pointsize $((21 * k)) -annotate +$((8 * k))+$((36 * k)) 'HOP ACROSS' \
+            -pointsize $((15 * k)) -annotate +$((70 * k))+$((58 * k)) 'Chinese Checkers' "$2"
+    }
+    title '#000000' "$tmp/shadow.png"
+    title '#3c3c3c' "$tmp/text.png"
+    convert -size $((221 * k))x$((106 * k)) xc:white -draw "$(cat "$tmp/logo.mvg")" \
+        \( "$tmp/shadow.png" -blur "0x$(bc <<<"1.6 * $k")" -channel A -evaluate multiply 0.45 +channel \) \
+        -geometry +$((2 * k))+$((2 * k)) -composite \
+        "$tmp/text.png" -geometry +0+0 -composite \
+        -alpha off -type TrueColor "$@"
 }
-title '#000000' "$tmp/shadow.png"
-title '#3c3c3c' "$tmp/text.png"
-convert -size 221x106 xc:white -draw "$(cat "$tmp/logo.mvg")" \
-    \( "$tmp/shadow.png" -blur 0x1.6 -channel A -evaluate multiply 0.45 +channel \) \
-    -geometry +2+2 -composite \
-    "$tmp/text.png" -geometry +0+0 -composite \
-    -alpha off -type TrueColor -define bmp:format=bmp3 BMP3:logo.bmp
+logo 1 -define bmp:format=bmp3 BMP3:logo.bmp
+logo 2 PNG24:logo@2x.png
 
 # The icon.
-star 32 32 4.1 1.8 0 > "$tmp/icon.mvg"
-convert -size 64x64 xc:none -draw "$(cat "$tmp/icon.mvg")" PNG32:icon.png
+{
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'
+    star 32 32 4.1 1.8 0 1
+    echo '</svg>'
+} > icon.svg

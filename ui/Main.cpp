@@ -51,9 +51,14 @@ QColor cellcolour(char letter)
 // x1..x2-1 and y1..y2-1. QPainter::drawEllipse(QRect) with a one-pixel pen
 // covers the pixels x..x+width inclusive, one more than the rectangle's
 // width: the same shape is the QRect at (x1, y1) of size (x2-x1-1, y2-y1-1).
+// On a picture with finer device pixels the shape is drawn at their
+// resolution: a one-pixel outline whose outer edge is the rectangle's.
 void ellipse(QPainter &painter, int x1, int y1, int x2, int y2)
 {
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    if (painter.device()->devicePixelRatioF() == 1)
+        painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    else
+        painter.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 // The outline of a cell's disc: 16 pixels across, centred on its box.
@@ -79,6 +84,7 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
     setpixelheight(ui->Label1, 16);
     setpixelheight(ui->Label2, 16);
     autosizelabels(this);
+    showlogo(ui->Image1);
 
     gametimer = new QTimer(this);
     gametimer->setInterval(40);
@@ -607,8 +613,8 @@ void setupapplication()
 {
     initresources();
     QApplication::setApplicationName("Chinese Checkers");
-    QApplication::setDesktopFileName("chinesecheckers");
-    QApplication::setWindowIcon(QIcon(":/icon.png"));
+    QApplication::setDesktopFileName(CC_APPID);
+    QApplication::setWindowIcon(applicationicon());
 }
 
 void createwindows()

@@ -14,6 +14,7 @@ TAboutDlg::TAboutDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui:
     setFixedSize(size());
     setpixelheight(this, 11);
     setpixelheight(ui->Label1, 24);
+    showlogo(ui->Image1);
     connect(ui->OKBtn, &QPushButton::clicked, this, [this] { done(1); });
 }
 

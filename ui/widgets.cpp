@@ -1,18 +1,36 @@
 #include "widgets.h"
 
+#include <cmath>
+
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
-TBoardImage::TBoardImage(QWidget *parent)
-    : QWidget(parent), picture(465, 445, QImage::Format_RGB32)
+namespace {
+
+// Device pixels that cover a size in pixels at a scale.
+QSize devicesize(QSize size, qreal scale)
 {
+    return {int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale))};
+}
+
+} // namespace
+
+TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent)
+{
+    const qreal scale = devicePixelRatioF();
+    picture = QImage(devicesize(picturesize, scale), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
 }
 
 QSize TBoardImage::sizeHint() const
 {
-    return picture.size();
+    return picturesize;
 }
 
 void TBoardImage::paintEvent(QPaintEvent *)
@@ -46,4 +64,34 @@ void setpixelheight(QWidget *widget, int pixels)
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+void showlogo(QLabel *label)
+{
+    const qreal scale = label->devicePixelRatioF();
+    if (scale <= 1) {
+        label->setPixmap(QPixmap(":/logo.bmp"));
+        return;
+    }
+    const QSize size = devicesize(QImageReader(":/logo.bmp").size(), scale);
+    QImage logo(":/logo@2x.png");
+    if (logo.size() != size)
+        logo = logo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    logo.setDevicePixelRatio(scale);
+    label->setPixmap(QPixmap::fromImage(logo));
+}
+
+QIcon applicationicon()
+{
+    QSvgRenderer drawing(QStringLiteral(":/icon.svg"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        drawing.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }

@@ -5,16 +5,20 @@
 #include <QImage>
 #include <QWidget>
 
+class QIcon;
 class QLabel;
 
 // The board drawing surface: a 465 by 445 picture, white until something is
 // drawn on it, shown at the widget's top-left corner. A press of any mouse
-// button is reported in picture pixels.
+// button is reported in picture pixels. On a screen scaled above 1 the
+// picture holds that many device pixels per picture pixel (its device pixel
+// ratio), so what is drawn on it in picture pixels comes out sharp.
 class TBoardImage : public QWidget {
     Q_OBJECT
 public:
     explicit TBoardImage(QWidget *parent = nullptr);
 
+    static constexpr QSize picturesize{465, 445};
     QImage picture;
 
     QSize sizeHint() const override;
@@ -33,3 +37,10 @@ void autosizelabels(QWidget *form);
 
 // Character height in pixels, keeping the family and weight the layout gave.
 void setpixelheight(QWidget *widget, int pixels);
+
+// Shows the logo on a label, sharp at the screen's scale: the picture as
+// drawn at scale 1, or above it the drawing made at scale 2.
+void showlogo(QLabel *label);
+
+// The application's icon at the usual sizes, from its vector drawing.
+QIcon applicationicon();

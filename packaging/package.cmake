@@ -1,0 +1,71 @@
+# Man pages, the package's documents and the Debian package (cpack -G DEB).
+# Included from the top-level list, after the programs' targets exist.
+
+# Man pages in section 6 (games), made from each program's --help at build
+# time so they cannot drift from it. The version comes from the project, not
+# from the program.
+find_program(HELP2MAN help2man REQUIRED)
+find_program(GZIP gzip REQUIRED)
+set(ccmandir ${CMAKE_BINARY_DIR}/man)
+set(ccmanpages)
+function(cc_manpage target summary)
+    set(page ${ccmandir}/${target}.6)
+    add_custom_command(OUTPUT ${page}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${ccmandir}
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                ${HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
+                --name=${summary} --output=${page} $<TARGET_FILE:${target}>
+        COMMAND ${GZIP} -9nf ${page}
+        DEPENDS ${target}
+        COMMENT "Writing the man page of ${target}"
+        VERBATIM)
+    set(ccmanpages ${ccmanpages} ${page}.gz PARENT_SCOPE)
+endfunction()
+cc_manpage(chinesecheckers-cli "the Chinese checkers computer player on the command line")
+if(CC_GUI)
+    cc_manpage(chinesecheckers "Chinese checkers on the star board")
+endif()
+add_custom_target(manpages ALL DEPENDS ${ccmanpages})
+install(FILES ${ccmanpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The licence and the history, where Debian keeps them.
+set(ccdocdir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
+set(ccchangelog ${CMAKE_BINARY_DIR}/changelog.Debian)
+add_custom_command(OUTPUT ${ccchangelog}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/changelog ${ccchangelog}
+    COMMAND ${GZIP} -9nf ${ccchangelog}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
+    VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${ccchangelog}.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${ccchangelog}.gz DESTINATION ${ccdocdir})
+
+# The Debian package, as scripts/package makes it: configure with
+# -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games (the desktop entry
+# names the configured folders; Debian keeps games' programs in /usr/games),
+# build, then cpack -G DEB.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Chinese Checkers developers <maintainers@users.noreply.c-seed-e9789d0c.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese checkers against a friend or the computer")
+# CPack puts the summary first and indents this text as the control file wants.
+set(CPACK_PACKAGE_DESCRIPTION "Chinese checkers for two sides on the 121-hole six-pointed star. Each side is
+a human playing with the mouse, or the computer, which plays at random or by
+an alpha-beta search with one of four heuristics at a chosen depth. A
+commentary window shows the search's statistics.
+
+The command-line tool chinesecheckers-cli asks the same computer player for
+moves, plays matches between computer players and measures the search.")
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Runtime dependencies from the binaries' libraries, by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Help hands the page to xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+include(CPack)
