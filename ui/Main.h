@@ -108,7 +108,7 @@ private:
     std::vector<turnrecord> history;
     turnrecord turnstart{};
 
-    // A hint's blink is under way.
+    // A hint's search or blink is under way.
     bool hinting = false;
 
     // The cells the blink rings, and the fewest blinks it shows whatever the

@@ -24,28 +24,6 @@
 
 namespace {
 
-// 10 "o" with 129 moves (backward moves counted): the search of Player 1
-// overflows at its root.
-const char overflowboard[] =
-    "0000c000000000000"
-    "0000cc00000000000"
-    "0000ccc0000000000"
-    "0000cocc000000000"
-    "ccccooccccccc0000"
-    "0cccccocrcccc0000"
-    "00cccrcrcoccc0000"
-    "000rcccrccccc0000"
-    "0000cocrcrocc0000"
-    "0000cocrcrcccc000"
-    "0000ccococccccc00"
-    "0000ccccccrccccc0"
-    "0000ccccccccccccc"
-    "000000000cccc0000"
-    "0000000000ccc0000"
-    "00000000000cc0000"
-    "000000000000c0000";
-static_assert(sizeof overflowboard == boardsize + 1);
-
 // Player 1 has no move that passes "Optimize Movegen": nine of its pieces
 // fill its goal camp with one red piece at the tip, the tenth can only step
 // back.
