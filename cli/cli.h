@@ -27,6 +27,11 @@ int streamfailure(const std::string &command, const char *action, const std::str
 // returns; a command only stops early.
 bool outputfailed();
 
+// The tool: reads the command line and, when run is set, runs the command it
+// names; returns the exit status. Without run it only reads: 0 for a good
+// command line (or --help and --version, which it prints), 2 for a bad one.
+int runtool(int argc, char **argv, bool run = true);
+
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);
 command addbench(CLI::App &tool);

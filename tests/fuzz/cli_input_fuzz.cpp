@@ -2,6 +2,7 @@
 // first byte chooses the reader and the rest is its input:
 //   'P' lines of positions, as best reads them from standard input;
 //   'H' a player description, as match reads it from --p1 and --p2;
+//   'A' a command line, one argument a line, read (not run) by the tool;
 // any other byte chooses by its value. Besides running clean under the
 // sanitizers, each reader must keep its promises: what it accepts is a
 // valid position or player that reads back the same, and what it refuses
@@ -13,7 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "bounds.h"
+#include "cli.h"
 #include "match.h"
 #include "position.h"
 
@@ -68,6 +72,23 @@ void player(std::string_view text)
         broken("accepted a player whose name does not read back", text);
 }
 
+void arguments(std::string_view text)
+{
+    std::vector<std::string> words{"chinesecheckers-cli"};
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        words.emplace_back(text.substr(0, end));
+        text = end == std::string_view::npos ? "" : text.substr(end + 1);
+    }
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const int status = runtool(static_cast<int>(words.size()), argv.data(), false);
+    if (status != 0 && status != 2)
+        broken("reading a command line gave a status other than 0 and 2", text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -75,10 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
-    const int reader = data[0] == 'P' ? 0 : data[0] == 'H' ? 1 : data[0] % 2;
+    const int reader = data[0] == 'P' ? 0 : data[0] == 'H' ? 1 : data[0] == 'A' ? 2 : data[0] % 3;
     if (reader == 0)
         positions(text);
-    else
+    else if (reader == 1)
         player(text);
+    else
+        arguments(text);
     return 0;
 }
