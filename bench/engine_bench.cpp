@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "players.h"
 #include "positions.h"
+#include "sides.h"
 
 namespace {
 
@@ -84,11 +86,52 @@ void BM_bestmove(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * positioncount());
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    // Nodes of one search of every position: the engine's and the
+    // reference's rows of a depth must show the same number.
+    state.counters["nodes"] = static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 BENCHMARK_TEMPLATE(BM_bestmove, engine)->DenseRange(3, 6)->Unit(benchmark::kMillisecond);
 // Six plies would take the reference minutes.
 BENCHMARK_TEMPLATE(BM_bestmove, reference)->DenseRange(3, 5)->Unit(benchmark::kMillisecond);
 
+// The engine and the reference side by side before any timing: the same
+// move and the same node count on every position at 1 to 4 plies. A
+// disagreement makes the timings meaningless, so it ends the program.
+bool sidebyside()
+{
+    std::printf("plies  engine nodes  reference nodes  same moves\n");
+    bool allsame = true;
+    for (int plies = 1; plies <= 4; ++plies) {
+        engine::setoptions({.plies = plies});
+        reference::setoptions({.plies = plies});
+        long mine = 0, theirs = 0;
+        bool same = true;
+        for (const auto &p : positions()) {
+            char a[boardsize], b[boardsize];
+            mine += engine::bestmove(p.board, p.side, number, a);
+            theirs += reference::bestmove(p.board, p.side, number, b);
+            same = same && movebetween(p.board, a) == movebetween(p.board, b);
+        }
+        same = same && mine == theirs;
+        allsame = allsame && same;
+        std::printf("%5d  %12ld  %15ld  %s\n", plies, mine, theirs, same ? "yes" : "NO");
+    }
+    if (!allsame)
+        std::printf("the engine and the reference disagree\n");
+    std::fflush(stdout);
+    return allsame;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    if (!sidebyside())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

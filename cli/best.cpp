@@ -1,13 +1,14 @@
 // chinesecheckers-cli best: the computer's move for each position read from
 // standard input.
-#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "board.h"
+#include "bounds.h"
 #include "cli.h"
 #include "driver.h"
 #include "position.h"
@@ -17,111 +18,56 @@
 
 namespace {
 
-const char synopsis[] =
-    "usage: chinesecheckers-cli best --heuristic K --plies P [--no-optmovegen] [--no-sortmoves]\n"
-    "                                [--no-bestmovefirst]\n";
-
-void printhelp()
+std::string description()
 {
-    std::fputs(synopsis, stdout);
-    std::fputs(
-        "\n"
-        "Reads positions from standard input, one a line: the side to move (o or r),\n"
-        "one space, and the board as its 289 cell letters in index order (index =\n"
-        "row * 17 + column, row 0 at the top): o and r for the pieces, c for an empty\n"
-        "hole, 0 for a position outside the star. Each side has ten pieces.\n"
-        "\n"
-        "For each position prints one line\n"
-        "  FROM TO NODES MICROS\n"
-        "the cells of the computer's move (-1 -1 when the side has no move), the\n"
-        "positions the search created and the search's time in microseconds.\n"
-        "\n"
-        "Options:\n",
-        stdout);
-    std::printf("  --heuristic K       1 \"%s\", 2 \"%s\",\n"
-                "                      3 \"%s\" or 4 \"%s\"\n",
-                heuristicnames[1], heuristicnames[2], heuristicnames[3], heuristicnames[4]);
-    std::fputs(
-        "  --plies P           search depth in plies; 1 or less searches one ply\n"
-        "  --no-optmovegen     switch off \"Optimize Movegen\" (search backward moves too)\n"
-        "  --no-sortmoves      switch off \"Sort Moves\"\n"
-        "  --no-bestmovefirst  switch off \"Best Move First\"\n"
-        "  --help              show this text\n"
-        "\n"
-        "A line that is not such a position gets an error on standard error that\n"
-        "names its line number; it is skipped, the lines after it are answered, and\n"
-        "the exit status is 2. Bad options give exit status 2 before anything is read.\n"
-        "\n"
-        "Example, the initial position with Player 1 to move:\n",
-        stdout);
     initboard();
-    std::printf("  echo 'o %.*s' | \\\n    chinesecheckers-cli best --heuristic 3 --plies 3\n", boardsize, cells);
-    std::fputs("prints the jump from 248 to 214, found among 810 positions (the time varies):\n"
-               "  248 214 810 615\n",
-               stdout);
+    return std::string(
+               "The computer's move for each position read from standard input, one a\n"
+               "line: the side to move (o or r), one space, and the board as its 289 cell\n"
+               "letters in index order (index = row * 17 + column, row 0 at the top): o\n"
+               "and r for the pieces, c for an empty hole, 0 for a position outside the\n"
+               "star. Each side has ten pieces.\n"
+               "\n"
+               "For each position prints one line\n"
+               "  FROM TO NODES MICROS\n"
+               "the cells of the computer's move (-1 -1 when the side has no move), the\n"
+               "positions the search created and the search's time in microseconds.\n"
+               "\n"
+               "The player is given as --player H4:3 (as in match) or, the same, as\n"
+               "--heuristic 3 --plies 3; the three speed options are on unless turned off.\n") +
+           "--heuristic K: 1 \"" + heuristicnames[1] + "\", 2 \"" + heuristicnames[2] + "\",\n" +
+           "3 \"" + heuristicnames[3] + "\" or 4 \"" + heuristicnames[4] + "\".";
 }
 
-int usageerror(const char *problem, const char *what = "")
+std::string example()
 {
-    std::fprintf(stderr, "chinesecheckers-cli best: %s%s\n%s"
-                         "Run 'chinesecheckers-cli best --help' for more.\n",
-                 problem, what, synopsis);
-    return 2;
+    initboard();
+    return "A line that is not such a position gets an error on standard error that\n"
+           "names its line number; it is skipped, the lines after it are answered, and\n"
+           "the exit status is 2. Bad options give exit status 2 before anything is read.\n"
+           "\n"
+           "Example, the initial position with Player 1 to move:\n"
+           "  echo 'o " +
+           std::string(cells, boardsize) +
+           "' | \\\n"
+           "    chinesecheckers-cli best --player H4:3\n"
+           "prints the jump from 248 to 214, found among 810 positions (the time varies):\n"
+           "  248 214 810 615";
 }
 
-// Reads a whole decimal number that fills text; the reason when it fails.
-const char *parseint(const char *text, int &value)
+// The depth of --plies, as the game's dialog takes it: 1 or less searches
+// one ply, more than the game's bound is refused.
+const CLI::Validator dialogplies(
+    [](std::string &text) {
+        int value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || value > maxplies)
+            return "Value " + text + " not a whole number of at most " + std::to_string(maxplies);
+        return std::string();
+    },
+    "INT<=" + std::to_string(maxplies));
+
+int answer(int setting)
 {
-    const char *end = text + std::strlen(text);
-    const auto [rest, error] = std::from_chars(text, end, value);
-    if (error == std::errc::result_out_of_range)
-        return " is out of range: ";
-    if (error != std::errc() || rest != end)
-        return " wants a whole number, not ";
-    return nullptr;
-}
-
-} // namespace
-
-int runbest(int argc, char **argv)
-{
-    int heuristicsetting = 0, searchplies = 0;
-    bool haveheuristic = false, haveplies = false;
-    bool optimise = true, sort = true, bestfirst = true;
-
-    for (int k = 0; k < argc; ++k) {
-        const char *arg = argv[k];
-        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
-            printhelp();
-            return 0;
-        }
-        if (!std::strcmp(arg, "--heuristic") || !std::strcmp(arg, "--plies")) {
-            const bool isheuristic = arg[2] == 'h';
-            if (k + 1 == argc)
-                return usageerror("missing value after ", arg);
-            int &value = isheuristic ? heuristicsetting : searchplies;
-            if (const char *reason = parseint(argv[++k], value))
-                return usageerror((std::string(arg) + reason).c_str(), argv[k]);
-            if (isheuristic && (value < 1 || value > 4))
-                return usageerror("--heuristic must be 1 to 4, not ", argv[k]);
-            (isheuristic ? haveheuristic : haveplies) = true;
-        } else if (!std::strcmp(arg, "--no-optmovegen")) {
-            optimise = false;
-        } else if (!std::strcmp(arg, "--no-sortmoves")) {
-            sort = false;
-        } else if (!std::strcmp(arg, "--no-bestmovefirst")) {
-            bestfirst = false;
-        } else {
-            return usageerror("unknown option ", arg);
-        }
-    }
-    if (!haveheuristic)
-        return usageerror("--heuristic K is required");
-    if (!haveplies)
-        return usageerror("--plies P is required");
-
-    const int setting = usesettings({heuristicsetting, searchplies, optimise, sort, bestfirst});
-
     bool badinput = false;
     std::string line;
     for (long lineno = 1; std::getline(std::cin, line); ++lineno) {
@@ -143,4 +89,46 @@ int runbest(int argc, char **argv)
         std::fflush(stdout);
     }
     return badinput ? 2 : 0;
+}
+
+} // namespace
+
+command addbest(CLI::App &tool)
+{
+    auto player = std::make_shared<playersettings>();
+    CLI::App *best = tool.add_subcommand("best", "the computer's move for positions read from standard input");
+    best->footer(description() + "\n\n" + example());
+
+    CLI::Option *byname = addplayer(*best, "--player", *player, "the computer player, as in match: H4:3, H5:4,nosort");
+    CLI::Option *heuristic =
+        best->add_option("--heuristic", player->heuristic, "the heuristic setting, 1 to 4 (below)")
+            ->check(CLI::Range(1, 4));
+    CLI::Option *plies = best->add_option("--plies", player->plies,
+                                          "search depth in plies, at most " + std::to_string(maxplies) +
+                                              "; 1 or less searches one ply")
+                             ->check(dialogplies);
+    CLI::Option *off[] = {
+        best->add_flag("--no-optmovegen")->description("switch off \"Optimize Movegen\" (search backward moves too)"),
+        best->add_flag("--no-sortmoves")->description("switch off \"Sort Moves\""),
+        best->add_flag("--no-bestmovefirst")->description("switch off \"Best Move First\""),
+    };
+    heuristic->needs(plies);
+    plies->needs(heuristic);
+    for (CLI::Option *o : {heuristic, plies, off[0], off[1], off[2]}) {
+        o->excludes(byname);
+        o->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    best->callback([=] {
+        if (!byname->count() && !heuristic->count())
+            throw CLI::RequiredError("--player (or --heuristic with --plies)");
+    });
+
+    return {best, [=] {
+                if (!byname->count()) {
+                    player->optmovegen = !off[0]->count();
+                    player->sortmoves = !off[1]->count();
+                    player->bestmovefirst = !off[2]->count();
+                }
+                return answer(usesettings(*player));
+            }};
 }

@@ -1,7 +1,27 @@
-// Subcommands of chinesecheckers-cli. Each takes the arguments after its own
-// name and returns the process's exit status (0 fine, 2 bad usage or input).
+// The commands of chinesecheckers-cli on one option parser (CLI11). Each
+// command adds itself to the tool's parser and hands back what runs it once
+// the command line has been read; the run returns the exit status (0 fine,
+// 2 bad usage or input).
 #pragma once
 
-int runbest(int argc, char **argv);
-int runmatch(int argc, char **argv);
-int runbench(int argc, char **argv);
+#include <functional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "settings.h"
+
+struct command {
+    CLI::App *parser;
+    std::function<int()> run;
+};
+
+command addbest(CLI::App &tool);
+command addmatch(CLI::App &tool);
+command addbench(CLI::App &tool);
+
+// A player in the tool's notation, H<1-5>[:<plies>][,noopt][,nosort][,nobest]
+// (see parseplayer in match.h), as the value of option name; a bad one is
+// refused naming the option and what is wrong.
+CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
+                       const std::string &help);

@@ -1,39 +1,81 @@
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
 
 #include "cli.h"
+#include "match.h"
+#include "version.h"
 
 namespace {
 
-const char usage[] =
-    "usage: chinesecheckers-cli COMMAND [OPTIONS]\n"
-    "\n"
-    "Commands:\n"
-    "  best    the computer's move for positions read from standard input\n"
-    "  match   games between two computer players\n"
-    "  bench   speed of the search on built-in positions\n"
-    "\n"
-    "Run 'chinesecheckers-cli COMMAND --help' for the options of a command.\n";
+const char toolname[] = "chinesecheckers-cli";
+
+// A bad command line: one line naming what is wrong, the usage of the
+// command it was meant for, and where to read more.
+int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::ParseError &e)
+{
+    const CLI::App *where = &tool;
+    std::string name = toolname;
+    for (const CLI::App *command : tool.get_subcommands()) {
+        where = command;
+        name += " " + command->get_name();
+    }
+    std::fprintf(stderr, "%s: %s\n%sRun '%s --help' for more.\n", name.c_str(), e.what(),
+                 format.make_usage(where, name).c_str(), name.c_str());
+    return 2;
+}
 
 } // namespace
 
+CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
+                       const std::string &help)
+{
+    const CLI::Validator form(
+        [](std::string &text) {
+            std::string error;
+            return parseplayer(text, error) ? std::string() : error;
+        },
+        "PLAYER");
+    return command
+        .add_option_function<std::string>(
+            name,
+            [&player](const std::string &text) {
+                std::string error;
+                player = *parseplayer(text, error);
+            },
+            help)
+        ->check(form);
+}
+
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fputs(usage, stderr);
-        return 2;
+    CLI::App tool("The computer player of Chinese checkers without the window.", toolname);
+    // One look for the tool's and the commands' help, set before the
+    // commands are added so that they share it.
+    const auto format = std::make_shared<CLI::Formatter>();
+    format->label("Usage", "usage");
+    tool.formatter(format);
+    tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION);
+    tool.require_subcommand(0, 1);
+    const command commands[] = {addbest(tool), addmatch(tool), addbench(tool)};
+    tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.");
+    // Set after the commands, which refuse what they do not know themselves.
+    tool.allow_extras();
+    try {
+        tool.parse(argc, argv);
+        // What is not a command is named before a missing command is.
+        if (!tool.remaining().empty())
+            throw CLI::ExtrasError(tool.remaining());
+        if (tool.get_subcommands().empty())
+            throw CLI::RequiredError("A command");
+    } catch (const CLI::ParseError &e) {
+        // --help and --version end here too, with status 0.
+        return e.get_exit_code() == 0 ? tool.exit(e) : usageerror(tool, *format, e);
     }
-    const char *command = argv[1];
-    if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help")) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (!std::strcmp(command, "best"))
-        return runbest(argc - 2, argv + 2);
-    if (!std::strcmp(command, "match"))
-        return runmatch(argc - 2, argv + 2);
-    if (!std::strcmp(command, "bench"))
-        return runbench(argc - 2, argv + 2);
-    std::fprintf(stderr, "chinesecheckers-cli: unknown command '%s'\n\n%s", command, usage);
+    for (const command &c : commands)
+        if (c.parser->parsed())
+            return c.run();
     return 2;
 }

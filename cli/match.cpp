@@ -2,27 +2,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cerrno>
 #include <cmath>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "bounds.h"
 #include "cli.h"
 #include "match.h"
 #include "matchjobs.h"
 
 namespace {
 
-const char help[] =
-    "usage: chinesecheckers-cli match --p1 PLAYER --p2 PLAYER [--games N] [--max-moves M]\n"
-    "                                 [--random-opening K] [--seed S] [--jobs J] [--json]\n"
-    "                                 [--csv FILE]\n"
-    "\n"
+const char description[] =
     "Plays games between two computer players. Every game starts from the initial\n"
     "position with Player 1 (green, from the bottom point) to move, and every move\n"
     "is chosen as the game's computer player chooses it.\n"
@@ -30,30 +25,14 @@ const char help[] =
     "PLAYER is H<heuristic>[:<plies>][,noopt][,nosort][,nobest]\n"
     "  H1 .. H5  the heuristic, as in the configuration dialog: H1 random,\n"
     "            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves\n"
-    "  :plies    search depth, 1 to 8 (default 3; a random player does not search)\n"
+    "  :plies    search depth, 1 to MAXPLIES (default 3; a random player does not search)\n"
     "  ,noopt    \"Optimize Movegen\" off\n"
     "  ,nosort   \"Sort Moves\" off\n"
     "  ,nobest   \"Best Move First\" off\n"
     "  The three options are on unless turned off, as in the game.\n"
-    "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest\n"
-    "\n"
-    "Options:\n"
-    "  --p1 PLAYER          Player 1, who moves first (required)\n"
-    "  --p2 PLAYER          Player 2 (required)\n"
-    "  --games N            number of games, 1 to 100000 (default 1)\n"
-    "  --max-moves M        a game still running after M moves counts as unfinished,\n"
-    "                       1 to 100000 (default 400)\n"
-    "  --random-opening K   begin every game with K random moves, 0 to M-1 (default 0),\n"
-    "                       so that games between two searching players differ\n"
-    "  --seed S             seed of all random moves, 0 to 4294967295 (default 1);\n"
-    "                       the same seed plays the same games\n"
-    "  --jobs J             play J games at a time, in J worker processes, 1 to 1024\n"
-    "                       (default: the number of processors); the output is the\n"
-    "                       same, in the same order, apart from the times\n"
-    "  --json               print the games and the summary as JSON instead of text\n"
-    "  --csv FILE           also write one row per game to FILE\n"
-    "  -h, --help           show this text\n"
-    "\n"
+    "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest";
+
+const char footer[] =
     "A move is one turn of one side; the opening's random moves count, and so does\n"
     "a turn on which a side has no move and passes. Each game gives one line: the\n"
     "winner or \"unfinished\", its moves, and per side the moves it chose itself\n"
@@ -82,113 +61,15 @@ const char help[] =
     "\n"
     "Most unfinished games are stand-offs: pieces left behind in their home camp,\n"
     "walled in by the other side, keep its goal from filling, or two searching\n"
-    "players move the same pieces back and forth without progress.\n";
-
+    "players move the same pieces back and forth without progress.";
 
 struct matchoptions {
-    playersettings players[2];
-    bool given[2] = {false, false};
-    // Wide enough for every option's range; checked on entry.
-    long long games = 1;
-    long long maxmoves = 400;
-    long long openingplies = 0;
-    long long seed = 1;
-    long long jobs = 0; // 0: one per processor
+    matchsetup setup;
+    int games = 1;
+    int jobs = availablecores();
     bool json = false;
     std::string csvpath;
 };
-
-bool parsenumber(std::string_view text, long long low, long long high, long long &value)
-{
-    long long v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high)
-        return false;
-    value = v;
-    return true;
-}
-
-// Writes the message, pieced together from parts, and gives the exit status.
-template <typename... Parts> int usageerror(const Parts &...parts)
-{
-    std::fputs("chinesecheckers-cli match: ", stderr);
-    (std::fputs(std::string(parts).c_str(), stderr), ...);
-    std::fputs("\nRun 'chinesecheckers-cli match --help' for the options.\n", stderr);
-    return 2;
-}
-
-struct numberoption {
-    std::string_view name;
-    long long low, high;
-    long long matchoptions::*field;
-};
-
-const numberoption numberoptions[] = {
-    {"--games", 1, 100000, &matchoptions::games},
-    {"--max-moves", 1, 100000, &matchoptions::maxmoves},
-    {"--random-opening", 0, 100000, &matchoptions::openingplies},
-    {"--seed", 0, UINT32_MAX, &matchoptions::seed},
-    {"--jobs", 1, 1024, &matchoptions::jobs},
-};
-
-// Returns -1 when the options are good, else the exit status.
-int parseoptions(int argc, char **argv, matchoptions &o)
-{
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(help, stdout);
-            return 0;
-        }
-        if (arg == "--json") {
-            o.json = true;
-            continue;
-        }
-        // The others take a value: "--games 5" or "--games=5".
-        std::string_view name = arg, value;
-        const auto equals = arg.find('=');
-        const bool joined = arg.starts_with("--") && equals != std::string_view::npos;
-        if (joined)
-            name = arg.substr(0, equals);
-        const auto number = std::find_if(std::begin(numberoptions), std::end(numberoptions),
-                                         [&](const numberoption &n) { return n.name == name; });
-        const bool known =
-            name == "--p1" || name == "--p2" || name == "--csv" || number != std::end(numberoptions);
-        if (!known)
-            return usageerror("unknown option '", arg, "'");
-        if (joined)
-            value = arg.substr(equals + 1);
-        else if (i + 1 < argc)
-            value = argv[++i];
-        else
-            return usageerror(name, " needs a value");
-
-        if (number != std::end(numberoptions)) {
-            if (!parsenumber(value, number->low, number->high, o.*number->field))
-                return usageerror(name, " must be a whole number from ",
-                                  std::to_string(number->low), " to ",
-                                  std::to_string(number->high), ", not '", value, "'");
-        } else if (name == "--csv") {
-            if (value.empty())
-                return usageerror("--csv needs a file name");
-            o.csvpath = value;
-        } else {
-            const int k = name == "--p1" ? 0 : 1;
-            std::string error;
-            const auto p = parseplayer(value, error);
-            if (!p)
-                return usageerror(name, ": ", error);
-            o.players[k] = *p;
-            o.given[k] = true;
-        }
-    }
-    if (!o.given[0] || !o.given[1])
-        return usageerror(o.given[0] ? "--p2" : "--p1", " is required");
-    if (o.openingplies >= o.maxmoves)
-        return usageerror("--random-opening (", std::to_string(o.openingplies),
-                          ") must be smaller than --max-moves (", std::to_string(o.maxmoves), ")");
-    return -1;
-}
 
 // Shows how far a long match has got, on a terminal only, rewriting one line.
 class progressline {
@@ -254,16 +135,6 @@ std::string elotext(double value, bool sign)
     return text;
 }
 
-// The same for JSON, where there is no infinity: null.
-std::string elojson(double value)
-{
-    if (!std::isfinite(value))
-        return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
-}
-
 // A player's name as one CSV field: the descriptions can hold commas.
 std::string csvfield(const std::string &s)
 {
@@ -300,8 +171,8 @@ void printtextsummary(const matchoptions &o, const std::string (&names)[2],
                       const playersummary (&sums)[2], const elodifference &e)
 {
     const int width = static_cast<int>(std::max({names[0].size(), names[1].size(), size_t{6}}));
-    std::printf("\nsummary of %lld games, at most %lld moves each, random opening %lld, seed %lld\n",
-                o.games, o.maxmoves, o.openingplies, o.seed);
+    std::printf("\nsummary of %d games, at most %d moves each, random opening %d, seed %u\n",
+                o.games, o.setup.maxmoves, o.setup.openingplies, o.setup.seed);
     std::printf("side  %-*s  wins  unfinished  moves to win  nodes/move   ms/move\n", width,
                 "player");
     for (int k = 0; k < 2; ++k) {
@@ -319,44 +190,6 @@ void printtextsummary(const matchoptions &o, const std::string (&names)[2],
                 elotext(e.difference, true).c_str(), elotext(e.margin, false).c_str());
 }
 
-void printjson(const matchoptions &o, const std::string (&names)[2],
-               const std::vector<gameresult> &games, const playersummary (&sums)[2],
-               const elodifference &e)
-{
-    // Names are our own short forms (letters, digits, ':' and ','): no escaping needed.
-    std::printf("{\n  \"p1\": \"%s\",\n  \"p2\": \"%s\",\n", names[0].c_str(), names[1].c_str());
-    std::printf("  \"games\": %lld,\n  \"max_moves\": %lld,\n  \"random_opening\": %lld,\n"
-                "  \"seed\": %lld,\n",
-                o.games, o.maxmoves, o.openingplies, o.seed);
-    std::printf("  \"results\": [\n");
-    for (size_t i = 0; i < games.size(); ++i) {
-        const gameresult &g = games[i];
-        std::printf("    {\"game\": %zu, \"winner\": %s, \"moves\": %d, \"sides\": [", i + 1,
-                    g.winner < 0 ? "null" : std::to_string(g.winner + 1).c_str(), g.moves);
-        for (int k = 0; k < 2; ++k) {
-            const sidestats &s = g.side[k];
-            std::printf("%s{\"moves\": %d, \"passes\": %d, \"nodes\": %lld, \"ms\": %.3f}",
-                        k ? ", " : "", s.moves, s.passes, s.nodes, milliseconds(s.time));
-        }
-        std::printf("]}%s\n", i + 1 < games.size() ? "," : "");
-    }
-    std::printf("  ],\n  \"summary\": [\n");
-    for (int k = 0; k < 2; ++k) {
-        const playersummary &s = sums[k];
-        char towin[32] = "null";
-        if (s.wins)
-            std::snprintf(towin, sizeof towin, "%.3f", s.meanmovestowin);
-        std::printf("    {\"side\": %d, \"player\": \"%s\", \"wins\": %d, \"unfinished\": %d, "
-                    "\"mean_moves_to_win\": %s, \"nodes_per_move\": %.3f, \"ms_per_move\": %.3f}%s\n",
-                    k + 1, names[k].c_str(), s.wins, s.unfinished, towin, s.meannodespermove,
-                    s.meanmspermove, k == 0 ? "," : "");
-    }
-    std::printf("  ],\n  \"player1\": {\"wins\": %d, \"losses\": %d, \"unfinished\": %d, "
-                "\"score\": %.4f, \"elo\": %s, \"elo_margin95\": %s}\n}\n",
-                e.wins, e.losses, e.draws, e.score, elojson(e.difference).c_str(),
-                elojson(e.margin).c_str());
-}
-
 void writecsvrow(std::FILE *csv, int number, const gameresult &g, const std::string (&names)[2])
 {
     std::fprintf(csv, "%d,%s,%s,%s,%d", number, csvfield(names[0]).c_str(),
@@ -369,38 +202,32 @@ void writecsvrow(std::FILE *csv, int number, const gameresult &g, const std::str
 
 } // namespace
 
-int runmatch(int argc, char **argv)
-{
-    matchoptions o;
-    if (const int status = parseoptions(argc, argv, o); status >= 0)
-        return status;
+namespace {
 
+int play(const matchoptions &o)
+{
+    const matchsetup &m = o.setup;
     std::unique_ptr<std::FILE, int (*)(std::FILE *)> csv(nullptr, std::fclose);
     if (!o.csvpath.empty()) {
         csv.reset(std::fopen(o.csvpath.c_str(), "w"));
-        if (!csv)
-            return usageerror("cannot write '", o.csvpath, "': ", std::strerror(errno));
+        if (!csv) {
+            std::fprintf(stderr, "chinesecheckers-cli match: cannot write '%s': %s\n", o.csvpath.c_str(),
+                         std::strerror(errno));
+            return 2;
+        }
         std::fputs("game,p1,p2,winner,moves,p1_moves,p1_passes,p1_nodes,p1_ms,"
                    "p2_moves,p2_passes,p2_nodes,p2_ms\n",
                    csv.get());
     }
 
-    const std::string names[2] = {playername(o.players[0]), playername(o.players[1])};
-    matchsetup setup;
-    setup.players[0] = o.players[0];
-    setup.players[1] = o.players[1];
-    setup.maxmoves = static_cast<int>(o.maxmoves);
-    setup.openingplies = static_cast<int>(o.openingplies);
-    setup.seed = static_cast<std::uint32_t>(o.seed);
-    const int ngames = static_cast<int>(o.games);
-    const int jobs = o.jobs > 0 ? static_cast<int>(o.jobs) : availablecores();
+    const std::string names[2] = {playername(m.players[0]), playername(m.players[1])};
     std::vector<gameresult> games;
     const bool sharedterminal = isatty(STDOUT_FILENO);
     {
-        progressline progress(ngames);
+        progressline progress(o.games);
         std::string error;
         const bool played = playgames(
-            setup, ngames, jobs,
+            m, o.games, o.jobs,
             [&](int n, const gameresult &g) {
                 // The game's line must not land inside the progress line.
                 if (!o.json && sharedterminal)
@@ -419,11 +246,61 @@ int runmatch(int argc, char **argv)
         }
     }
 
-    const playersummary sums[2] = {summarize(games, 0), summarize(games, 1)};
-    const elodifference e = player1elo(games);
-    if (o.json)
-        printjson(o, names, games, sums, e);
-    else
-        printtextsummary(o, names, sums, e);
+    if (o.json) {
+        std::printf("%s\n", matchjson(m, games).dump(2).c_str());
+    } else {
+        const playersummary sums[2] = {summarize(games, 0), summarize(games, 1)};
+        printtextsummary(o, names, sums, player1elo(games));
+    }
     return 0;
+}
+
+} // namespace
+
+command addmatch(CLI::App &tool)
+{
+    auto o = std::make_shared<matchoptions>();
+    matchsetup &m = o->setup;
+    CLI::App *match = tool.add_subcommand("match", "games between two computer players");
+    std::string text = description;
+    text.replace(text.find("MAXPLIES"), 8, std::to_string(maxplies));
+    match->footer(text + "\n\n" + footer);
+
+    addplayer(*match, "--p1", m.players[0], "Player 1, who moves first")->required();
+    addplayer(*match, "--p2", m.players[1], "Player 2")->required();
+    CLI::Option *options[] = {
+        match->add_option("--games", o->games, "number of games (default 1)")->check(CLI::Range(1, 100000)),
+        match->add_option("--max-moves", m.maxmoves,
+                          "a game still running after M moves counts as unfinished (default 400)")
+            ->check(CLI::Range(1, 100000)),
+        match->add_option("--random-opening", m.openingplies,
+                          "begin every game with K random moves, fewer than --max-moves (default "
+                          "0), so that games between two searching players differ")
+            ->check(CLI::Range(0, 100000)),
+        match->add_option("--seed", m.seed,
+                          "seed of all random moves (default 1); the same seed plays the same games")
+            ->check(CLI::Range(std::uint32_t{0}, UINT32_MAX)),
+        match->add_option("--jobs", o->jobs,
+                          "play J games at a time, in J worker processes (default: the number "
+                          "of processors); the output is the same, in the same order, apart "
+                          "from the times")
+            ->type_name("J")
+            ->check(CLI::Range(1, 1024)),
+        match->add_flag("--json", o->json, "print the games and the summary as JSON instead of text"),
+        match->add_option("--csv", o->csvpath, "also write one row per game to FILE")
+            ->type_name("FILE")
+            ->check(CLI::Validator(
+                [](std::string &path) { return path.empty() ? "needs a file name" : ""; }, "")),
+    };
+    for (CLI::Option *option : options)
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    match->callback([o] {
+        const matchsetup &m = o->setup;
+        if (m.openingplies >= m.maxmoves)
+            throw CLI::ValidationError("--random-opening",
+                                       "(" + std::to_string(m.openingplies) +
+                                           ") must be smaller than --max-moves (" +
+                                           std::to_string(m.maxmoves) + ")");
+    });
+    return {match, [o] { return play(*o); }};
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "settings.h"
 #include "sides.h"
 
@@ -79,3 +81,15 @@ elodifference elo(int wins, int losses, int draws);
 elodifference player1elo(const std::vector<gameresult> &games);
 
 double milliseconds(std::chrono::steady_clock::duration d);
+
+// What a match plays: the two players and the games' shape.
+struct matchsetup {
+    playersettings players[2];
+    int maxmoves = 400;
+    int openingplies = 0;
+    std::uint32_t seed = 1; // of all random moves
+};
+
+// The match as `match --json` prints it: the setup, every game with its
+// sides' figures, and the summary per player; times in milliseconds.
+nlohmann::ordered_json matchjson(const matchsetup &setup, const std::vector<gameresult> &games);

@@ -10,13 +10,6 @@
 
 #include "match.h"
 
-struct matchsetup {
-    playersettings players[2];
-    int maxmoves = 400;
-    int openingplies = 0;
-    std::uint32_t seed = 1;
-};
-
 // The number of processors this process may run on (at least 1).
 int availablecores();
 

@@ -1,10 +1,11 @@
 #include "match.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
+
+#include <CLI/TypeTools.hpp>
 
 #include "board.h"
 #include "bounds.h"
@@ -52,10 +53,11 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         if (head[0] != ':' || head.size() == 1)
             return fail(playerform);
         head.remove_prefix(1);
+        // The number as the option parser reads numbers; digits only, so
+        // that a sign or a space does not pass as part of the notation.
         int plies = 0;
-        const auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), plies);
-        if (ec != std::errc() || end != head.data() + head.size() || plies < 1 ||
-            plies > maxplies)
+        if (head[0] < '0' || head[0] > '9' || !CLI::detail::lexical_cast(std::string(head), plies) ||
+            plies < 1 || plies > maxplies)
             return fail("plies must be a whole number from 1 to " + std::to_string(maxplies));
         p.plies = plies;
     }
@@ -209,4 +211,63 @@ elodifference player1elo(const std::vector<gameresult> &games)
     for (const gameresult &g : games)
         (g.winner == 0 ? wins : g.winner == 1 ? losses : draws)++;
     return elo(wins, losses, draws);
+}
+
+namespace {
+
+// Figures to a thousandth, as the text shows them to a tenth.
+double thousandths(double x)
+{
+    return std::round(x * 1000) / 1000;
+}
+
+} // namespace
+
+nlohmann::ordered_json matchjson(const matchsetup &setup, const std::vector<gameresult> &games)
+{
+    using json = nlohmann::ordered_json;
+    json results = json::array();
+    for (size_t i = 0; i < games.size(); ++i) {
+        const gameresult &g = games[i];
+        json sides = json::array();
+        for (const sidestats &s : g.side)
+            sides.push_back({{"moves", s.moves},
+                             {"passes", s.passes},
+                             {"nodes", s.nodes},
+                             {"ms", thousandths(milliseconds(s.time))}});
+        results.push_back({{"game", i + 1},
+                           {"winner", g.winner < 0 ? json(nullptr) : json(playernumber(g.winner))},
+                           {"moves", g.moves},
+                           {"sides", sides}});
+    }
+    const elodifference e = player1elo(games);
+    // JSON has no infinity: an Elo figure beyond any number is null.
+    const auto finiteor = [](double x) { return std::isfinite(x) ? json(thousandths(x)) : json(nullptr); };
+    json summary = json::array();
+    for (int k = 0; k < 2; ++k) {
+        const playersummary s = summarize(games, k);
+        summary.push_back(
+            {{"side", playernumber(k)},
+             {"player", playername(setup.players[k])},
+             {"wins", s.wins},
+             {"unfinished", s.unfinished},
+             {"mean_moves_to_win", s.wins ? json(thousandths(s.meanmovestowin)) : json(nullptr)},
+             {"nodes_per_move", thousandths(s.meannodespermove)},
+             {"ms_per_move", thousandths(s.meanmspermove)}});
+    }
+    return {{"p1", playername(setup.players[0])},
+            {"p2", playername(setup.players[1])},
+            {"games", games.size()},
+            {"max_moves", setup.maxmoves},
+            {"random_opening", setup.openingplies},
+            {"seed", setup.seed},
+            {"results", results},
+            {"summary", summary},
+            {"player1",
+             {{"wins", e.wins},
+              {"losses", e.losses},
+              {"unfinished", e.draws},
+              {"score", std::round(e.score * 10000) / 10000},
+              {"elo", finiteor(e.difference)},
+              {"elo_margin95", finiteor(e.margin)}}}};
 }

@@ -238,6 +238,60 @@ TEST(Summarize, AveragesOverWinsAndOverChosenMoves)
     EXPECT_EQ(p1.meannodespermove, 0); // no moves: no division by zero
 }
 
+TEST(MatchJson, ParsesAndRoundTrips)
+{
+    using namespace std::chrono_literals;
+    matchsetup setup;
+    setup.players[0] = player("H5:2,nosort");
+    setup.players[1] = player("H1");
+    setup.maxmoves = 300;
+    setup.openingplies = 4;
+    setup.seed = 4294967295u;
+    // A won game and an unfinished one, with times that need rounding.
+    std::vector<gameresult> games(2);
+    games[0].winner = 0;
+    games[0].moves = 121;
+    games[0].side[0] = {59, 1, 123456789012LL, 1234567us};
+    games[0].side[1] = {60, 0, 0, 2us};
+    games[1].moves = 300;
+    games[1].side[0] = {148, 0, 5000, 3ms};
+
+    const nlohmann::ordered_json written = matchjson(setup, games);
+    const std::string text = written.dump(2);
+    const auto read = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(read.dump(2), text);
+
+    EXPECT_EQ(read["p1"], "H5:2,nosort");
+    EXPECT_EQ(read["p2"], "H1");
+    EXPECT_EQ(read["seed"], 4294967295u);
+    EXPECT_EQ(read["random_opening"], 4);
+    ASSERT_EQ(read["results"].size(), 2u);
+    const auto &won = read["results"][0];
+    EXPECT_EQ(won["game"], 1);
+    EXPECT_EQ(won["winner"], 1);
+    EXPECT_EQ(won["sides"][0]["nodes"], 123456789012LL);
+    EXPECT_EQ(won["sides"][0]["passes"], 1);
+    EXPECT_DOUBLE_EQ(won["sides"][0]["ms"].get<double>(), 1234.567);
+    EXPECT_DOUBLE_EQ(won["sides"][1]["ms"].get<double>(), 0.002);
+    EXPECT_TRUE(read["results"][1]["winner"].is_null());
+    const auto &p1 = read["summary"][0];
+    EXPECT_EQ(p1["side"], 1);
+    EXPECT_EQ(p1["wins"], 1);
+    EXPECT_EQ(p1["unfinished"], 1);
+    EXPECT_DOUBLE_EQ(p1["mean_moves_to_win"].get<double>(), 121);
+    EXPECT_TRUE(read["summary"][1]["mean_moves_to_win"].is_null());
+    // One win and one draw: a score of 0.75, a finite difference, and an
+    // interval that reaches a score of 1, which JSON can only give as null.
+    const auto &score = read["player1"];
+    EXPECT_EQ(score["wins"], 1);
+    EXPECT_EQ(score["losses"], 0);
+    EXPECT_EQ(score["unfinished"], 1);
+    EXPECT_DOUBLE_EQ(score["score"].get<double>(), 0.75);
+    EXPECT_NEAR(score["elo"].get<double>(), 190.849, 0.001);
+    EXPECT_TRUE(score["elo_margin95"].is_null());
+}
+
 TEST(Elo, DifferenceAndMarginUnderTheLogisticModel)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
