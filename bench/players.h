@@ -25,7 +25,7 @@ struct engine {
         return ::evaluate(board, side, number);
     }
     // The node count of the search.
-    static long bestmove(const char *board, char side, int number, char *result)
+    static nodecount bestmove(const char *board, char side, int number, char *result)
     {
         nodes = 0;
         ::bestmove(board, 0, side, number, result);
@@ -56,7 +56,7 @@ struct reference {
     {
         return ::reference::evaluate(board, side, number);
     }
-    static long bestmove(const char *board, char side, int number, char *result)
+    static nodecount bestmove(const char *board, char side, int number, char *result)
     {
         ::reference::nodes = 0;
         ::reference::bestmove(board, 0, side, number, result);

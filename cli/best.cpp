@@ -11,7 +11,9 @@
 #include "bounds.h"
 #include "cli.h"
 #include "driver.h"
+#include "overflows.h"
 #include "position.h"
+#include "rules.h"
 #include "search.h"
 #include "settings.h"
 #include "state.h"
@@ -31,7 +33,14 @@ std::string description()
                "For each position prints one line\n"
                "  FROM TO NODES MICROS\n"
                "the cells of the computer's move (-1 -1 when the side has no move), the\n"
-               "positions the search created and the search's time in microseconds.\n"
+               "positions the search created and the search's time in microseconds. When a\n"
+               "side has already filled its goal camp, the game is over and the line reads\n"
+               "  game over: o has won\n"
+               "(or r) instead.\n"
+               "\n"
+               "A search that meets positions with 100 or more moves searches each with\n"
+               "its first 100 and says so once for the input line, on standard error:\n"
+               "  line N: Movegen overflow at K positions ...\n"
                "\n"
                "The player is given as --player H4:3 (as in match) or, the same, as\n"
                "--heuristic 3 --plies 3; the three speed options are on unless turned off.\n") +
@@ -68,6 +77,7 @@ const CLI::Validator dialogplies(
 
 int answer(int setting)
 {
+    overflowcounter overflows;
     bool badinput = false;
     std::string line;
     for (long lineno = 1; std::getline(std::cin, line); ++lineno) {
@@ -79,14 +89,25 @@ int answer(int setting)
             continue;
         }
         copyboard(pos.board, cells);
+        if (gameover()) {
+            // A finished game has no move to answer with.
+            const bool o = hasfilledgoal('o'), r = hasfilledgoal('r');
+            std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
+            std::fflush(stdout);
+            continue;
+        }
         int from = -1, to = -1;
         const auto start = std::chrono::steady_clock::now();
         if (!choosemove(pos.side, setting, randomgen, from, to))
             from = to = -1;
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        std::printf("%d %d %d %lld\n", from, to, nodes, static_cast<long long>(micros.count()));
+        std::printf("%d %d %lld %lld\n", from, to, static_cast<long long>(nodes),
+                    static_cast<long long>(micros.count()));
         std::fflush(stdout);
+        if (const nodecount n = overflows.take())
+            std::fprintf(stderr, "chinesecheckers-cli best: line %ld: %s\n", lineno,
+                         overflowreport(n).c_str());
     }
     return badinput ? 2 : 0;
 }

@@ -14,6 +14,7 @@
 #include "cli.h"
 #include "match.h"
 #include "matchjobs.h"
+#include "overflows.h"
 
 namespace {
 
@@ -233,6 +234,9 @@ int play(const matchoptions &o)
                 if (!o.json && sharedterminal)
                     progress.clear();
                 games.push_back(g);
+                if (g.overflows)
+                    std::fprintf(stderr, "chinesecheckers-cli match: game %d: %s\n", n,
+                                 overflowreport(g.overflows).c_str());
                 if (!o.json)
                     printtextgame(n, g, names);
                 if (csv)

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "search.h"
 #include "settings.h"
 #include "sides.h"
 
@@ -38,6 +39,9 @@ struct gameresult {
     int moves = 0;   // turns played, opening and passes included
     std::vector<piecemove> played; // every move on the board, in order
     sidestats side[2];
+    // Positions of the game's searches that met the limit of 100 successors
+    // ("Movegen overflow"), counted instead of reported one by one.
+    nodecount overflows = 0;
 };
 
 // Plays one game from the initial position, Player 1 first: openingplies

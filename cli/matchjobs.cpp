@@ -27,6 +27,7 @@ std::vector<std::int64_t> encode(const gameresult &g)
         w.push_back(s.nodes);
         w.push_back(s.time.count());
     }
+    w.push_back(g.overflows);
     w[0] = static_cast<std::int64_t>(w.size() - 1);
     return w;
 }
@@ -62,6 +63,8 @@ bool decode(const std::vector<std::int64_t> &w, gameresult &g)
         s.nodes = nodes;
         s.time = std::chrono::steady_clock::duration(time);
     }
+    if (!next(g.overflows))
+        return false;
     return k == w.size();
 }
 

@@ -1,4 +1,5 @@
 #include "match.h"
+#include "overflows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,7 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
                     std::mt19937 &gen, const std::function<void(int)> &progress)
 {
     gameresult game;
+    overflowcounter overflows;
     initboard();
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
@@ -134,6 +136,7 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
             break;
         }
     }
+    game.overflows = overflows.take();
     return game;
 }
 

@@ -12,7 +12,7 @@
 
 int movefrom, moveto;
 int movetime;
-int totalnodes[2];
+nodecount totalnodes[2];
 int movecount[2];
 int totaltime[2];
 std::mt19937 randomgen;

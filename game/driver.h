@@ -4,12 +4,14 @@
 
 #include <random>
 
+#include "search.h"
+
 // The last computer move.
 extern int movefrom, moveto;
 
 // Statistics of the current game, indexed by side (0 'o', 1 'r').
 extern int movetime;
-extern int totalnodes[2];
+extern nodecount totalnodes[2];
 extern int movecount[2];
 extern int totaltime[2];
 

@@ -3,6 +3,8 @@
 // boxes written to stderr and answered OK).
 #pragma once
 
+#include "search.h"
+
 struct gamehooks {
     // initboard: stop the move blink.
     void (*stopblink)() = nullptr;
@@ -11,7 +13,7 @@ struct gamehooks {
     // computermove: blink movefrom and moveto; return when the blink has ended.
     void (*blinkmove)() = nullptr;
     // computermove: show the mover's statistics.
-    void (*showstats)(char side, int nodes, int totalnodes, int movecount, int movetime,
+    void (*showstats)(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                       int totaltime) = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include "hooks.h"
 #include "search.h"
 
-int nodes;
+nodecount nodes;
 bool curoptmovegen = true;
 
 int msgbox(const char *text)

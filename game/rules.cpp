@@ -64,6 +64,11 @@ void findjumps(int from, char *map)
 
 bool gameover()
 {
-    return engine::campcount(cells, topcamp, 'o') == 10 ||
-           engine::campcount(cells, bottomcamp, 'r') == 10;
+    return hasfilledgoal('o') || hasfilledgoal('r');
+}
+
+bool hasfilledgoal(char side)
+{
+    return side == 'o' ? engine::campcount(cells, topcamp, 'o') == 10
+                       : engine::campcount(cells, bottomcamp, 'r') == 10;
 }

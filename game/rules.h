@@ -11,3 +11,6 @@ void findjumps(int from, char *map);
 
 // True when either side has filled its goal camp with its own letter.
 bool gameover();
+
+// True when side ('o' or 'r') has filled its goal camp with its own letter.
+bool hasfilledgoal(char side);

@@ -2,6 +2,8 @@
 // search.
 #pragma once
 
+#include <cstdint>
+
 #include "board.h"
 #include "sides.h"
 
@@ -14,8 +16,12 @@ struct successorlist {
     char boards[maxsuccessors][boardsize];
 };
 
+// A count of positions. 64 bits: a deep search without the speed options
+// creates billions, and a game's totals add them up.
+using nodecount = std::int64_t;
+
 // Node counter of the current computer move; movegen adds one per successor.
-extern int nodes;
+extern nodecount nodes;
 
 // Active search parameters, copied from the mover's settings before each
 // computer move.

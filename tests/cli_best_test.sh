@@ -44,8 +44,14 @@ put() {
 topcamp=(4 21 22 38 39 40 55 56 57 58)
 bottomcamp=(230 231 232 233 248 249 250 266 267 284)
 initial=$(put "$(put "$(emptystar)" r "${topcamp[@]}")" o "${bottomcamp[@]}")
-# o has filled its goal camp: with Optimize Movegen it has no move left.
+# o has filled its goal camp: the game is over.
 finished=$(put "$(put "$(emptystar)" o "${topcamp[@]}")" r 140 141 142 143 144 145 146 147 148 157)
+# Nine o in their goal camp with r on its tip, the tenth able to step back
+# only: with Optimize Movegen o has no move, and the game is not over.
+blocked=$(put "$(put "$(emptystar)" o "${topcamp[@]:1}" 68)" r 4 69 70 212 213 214 215 216 230 231)
+# Player 2's pieces spread over the middle: o has 97 moves without Optimize
+# Movegen, and positions two plies down have more than 100.
+crowded=$(put "$(put "$(emptystar)" o 140 142 145 158 163 179 183 194 198 213)" r 87 104 106 112 130 160 161 195 199 200)
 
 [ ${#initial} -eq 289 ] || fail "test setup: initial board has ${#initial} letters"
 
@@ -88,10 +94,28 @@ for row in "${figures[@]}"; do
     fi
 done
 
-echo "o $finished" >"$work/in"
+echo "o $blocked" >"$work/in"
 run nomove --heuristic 3 --plies 3
 grep -Eq '^-1 -1 0 [0-9]+$' "$work/out" && [ "$status" -eq 0 ] ||
     fail "side without a move: got '$(cat "$work/out")', exit $status"
+
+# A finished game gets a line of its own, whoever is to move; the lines
+# around it are answered as usual.
+printf 'o %s\nr %s\no %s\n' "$initial" "$finished" "$finished" >"$work/in"
+run gameover --heuristic 3 --plies 1
+[ "$(sed -n 2,3p "$work/out")" = "$(printf 'game over: o has won\ngame over: o has won')" ] &&
+    grep -Eq '^248 214 14 [0-9]+$' "$work/out" && [ "$status" -eq 0 ] && [ ! -s "$work/err" ] ||
+    fail "finished game: got '$(cat "$work/out")', exit $status, stderr '$(cat "$work/err")'"
+
+# "Movegen overflow": once per input line, with the number of positions and
+# the line's number, however many positions of its search reach the limit.
+printf 'o %s\no %s\no %s\n' "$crowded" "$initial" "$crowded" >"$work/in"
+run overflow --heuristic 3 --plies 3 --no-optmovegen --no-sortmoves --no-bestmovefirst
+expected="chinesecheckers-cli best: line 1: Movegen overflow at 247 positions (the limit of 100 successors; each was searched with those 100)
+chinesecheckers-cli best: line 3: Movegen overflow at 247 positions (the limit of 100 successors; each was searched with those 100)"
+[ "$(cat "$work/err")" = "$expected" ] && [ "$status" -eq 0 ] &&
+    [ "$(grep -c '^213 143 265715 ' "$work/out")" -eq 2 ] ||
+    fail "overflow: exit $status, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
 
 # Bad input lines ------------------------------------------------------------
 

@@ -258,7 +258,7 @@ void setparameters(int plies, options o)
     benchplayers::reference::setoptions(s);
 }
 
-std::vector<int> engineboxes;
+std::vector<nodecount> engineboxes;
 
 int recordbox(const char *text)
 {

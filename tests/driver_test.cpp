@@ -7,7 +7,8 @@ namespace {
 
 struct statsline {
     char side;
-    int nodes, totalnodes, movecount, movetime, totaltime;
+    nodecount nodes, totalnodes;
+    int movecount, movetime, totaltime;
 };
 
 class drivertest : public enginetest {
@@ -21,7 +22,8 @@ protected:
         shown.clear();
         blinked.clear();
         hooks.blinkmove = [] { blinked.push_back(tolive(cells)); };
-        hooks.showstats = [](char side, int n, int total, int count, int time, int totaltime) {
+        hooks.showstats = [](char side, nodecount n, nodecount total, int count, int time,
+                             int totaltime) {
             shown.push_back({side, n, total, count, time, totaltime});
         };
     }
@@ -64,7 +66,8 @@ TEST_F(drivertest, ComputermoveAppliesExactlyTheSearchedMove)
 
 TEST_F(drivertest, StatisticsAccumulateForTheMoverOnly)
 {
-    int sumnodes = 0, sumtime = 0;
+    nodecount sumnodes = 0;
+    int sumtime = 0;
     for (int searchplies : {1, 2, 3}) {
         computerturn(1, 3, searchplies);
         const testboard before = live();

@@ -45,6 +45,7 @@ void expectsamegames(const std::vector<gameresult> &a, const std::vector<gameres
             EXPECT_EQ(a[i].side[k].moves, b[i].side[k].moves);
             EXPECT_EQ(a[i].side[k].nodes, b[i].side[k].nodes);
         }
+        EXPECT_EQ(a[i].overflows, b[i].overflows);
     }
 }
 

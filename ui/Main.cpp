@@ -116,7 +116,7 @@ Tcc::Tcc(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcc>())
     hooks.stopblink = [] { cc->blinktimer->stop(); };
     hooks.messagebox = [](const char *text) { return cc->errorbox(text); };
     hooks.blinkmove = [] { cc->blinkmove(); };
-    hooks.showstats = [](char side, int nodes, int totalnodes, int movecount, int movetime,
+    hooks.showstats = [](char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                          int totaltime) {
         commentarydlg->showstats(side, nodes, totalnodes, movecount, movetime, totaltime);
     };
@@ -314,6 +314,10 @@ int Tcc::errorbox(const char *text)
     // The search of an abandoned move runs to its end; its boxes are not shown.
     if (cancelmove || boxshown || boxessilenced)
         return 1;
+    // Nor are a hint's: its search dispatches nothing, so that nothing can
+    // change the game under it.
+    if (hinting && !incomputerturn)
+        return 1;
     boxshown = true;
     QMessageBox box(QMessageBox::NoIcon, "cc", QString::fromLocal8Bit(text),
                     QMessageBox::Ok | QMessageBox::Cancel);
@@ -452,21 +456,21 @@ void Tcc::hintactionTriggered()
     char shown[boardsize];
     copyboard(cells, shown);
     clearmarks();
+    hinting = true;
     const int savednodes = nodes;
     const playersettings saved = activesettings();
-    usesettings(settingsof(player));
-    int from = -1, to = -1;
+    playersettings mine = settingsof(player);
     // A random player's hint is what the split heuristic would play.
-    const int setting = heuristic[player] == 0 ? 3 : heuristic[player];
-    boxshown = false; // a hint's search, too, shows at most one error box
+    if (mine.heuristic == 0)
+        mine.heuristic = 3;
+    const int setting = usesettings(mine);
+    int from = -1, to = -1;
     const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
     copyboard(shown, cells);
     nodes = savednodes;
     usesettings(saved);
-    if (!found)
-        return;
-    hinting = true;
-    blinkcells(from, to, 1);
+    if (found)
+        blinkcells(from, to, 1);
     hinting = false;
     // The rings may have crossed the picked-up piece's ring: redraw.
     if (!closing)

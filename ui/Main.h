@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "board.h"
+#include "search.h"
 
 class QAction;
 class QMessageBox;
@@ -75,8 +76,8 @@ private:
         int player;
         char computerpiece;
         int selectedcell, fromcell;
-        int nodes, movetime;
-        int totalnodes[2], movecount[2], totaltime[2];
+        nodecount nodes, totalnodes[2];
+        int movetime, movecount[2], totaltime[2];
         QStringList stats;
     };
     turnrecord recordturn() const;
@@ -107,7 +108,7 @@ private:
     std::vector<turnrecord> history;
     turnrecord turnstart{};
 
-    // A hint's blink is under way.
+    // A hint's search or blink is under way.
     bool hinting = false;
 
     // The cells the blink rings, and the fewest blinks it shows whatever the

@@ -53,15 +53,15 @@ void Tcommentarydlg::showplayers()
     }
 }
 
-void Tcommentarydlg::showstats(char side, int nodes, int totalnodes, int movecount,
+void Tcommentarydlg::showstats(char side, nodecount nodes, nodecount totalnodes, int movecount,
                                int movetime, int totaltime)
 {
     const bool one = sideindex(side) == 0;
-    setcaption(one ? ui->noofnodes1label : ui->noofnodes2label, QString::asprintf("Nodes : %d", nodes));
+    setcaption(one ? ui->noofnodes1label : ui->noofnodes2label, QString::asprintf("Nodes : %lld", static_cast<long long>(nodes)));
     setcaption(one ? ui->totalnodes1 : ui->totalnodes2,
-               QString::asprintf("Total Nodes : %d", totalnodes));
+               QString::asprintf("Total Nodes : %lld", static_cast<long long>(totalnodes)));
     setcaption(one ? ui->average1 : ui->average2,
-               QString::asprintf("Average Nodes : %d", totalnodes / movecount));
+               QString::asprintf("Average Nodes : %lld", static_cast<long long>(totalnodes / movecount)));
     setcaption(one ? ui->time1 : ui->time2, QString::asprintf("Time : %d", movetime));
     setcaption(one ? ui->totaltime1 : ui->totaltime2, QString::asprintf("Total Time : %d", totaltime));
     setcaption(one ? ui->averagetime1 : ui->averagetime2,

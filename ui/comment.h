@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "search.h"
+
 enum class gameresult { inprogress, player1won, player2won };
 
 namespace Ui {
@@ -22,7 +24,7 @@ public:
     const std::unique_ptr<Ui::Tcommentarydlg> ui;
 
     void showplayers();
-    void showstats(char side, int nodes, int totalnodes, int movecount, int movetime,
+    void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime);
     void showresult(gameresult result);
 

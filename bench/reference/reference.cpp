@@ -6,13 +6,13 @@
 namespace reference {
 
 char cells[boardsize];
-int nodes;
+std::int64_t nodes;
 int curplies = 3;
 bool curoptmovegen = true;
 bool cursortmoves = true;
 bool curbestmovefirst = true;
 int vweight = 3;
-std::vector<int> overflowboxes;
+std::vector<std::int64_t> overflowboxes;
 
 namespace {
 

@@ -6,6 +6,7 @@
 // engine in one program.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace reference {
@@ -15,7 +16,7 @@ constexpr int maxsuccessors = 100;
 constexpr int infinity = 32760;
 
 extern char cells[boardsize];
-extern int nodes;
+extern std::int64_t nodes;
 extern int curplies;
 extern bool curoptmovegen;
 extern bool cursortmoves;
@@ -23,7 +24,7 @@ extern bool curbestmovefirst;
 extern int vweight;
 
 // One entry per "Movegen overflow" box: the value of nodes when it came up.
-extern std::vector<int> overflowboxes;
+extern std::vector<std::int64_t> overflowboxes;
 
 // Successor boards, each allocated on its own; release() frees them all.
 struct successorlist {

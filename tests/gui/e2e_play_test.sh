@@ -55,16 +55,22 @@ cellpoint() {
 click() {
     xdotool mousemove --sync $1 $2 click 1
 }
-# Colours of cells' disc centres on a fresh screenshot, as RRGGBB words.
-colours() {
-    local format=""
+# Colours of cells' discs on a fresh screenshot, as RRGGBB words: DY pixels
+# below the centre of each.
+#   cellcolours DY CELL...
+cellcolours() {
+    local dy=$1 format=""
+    shift
     for cell in "$@"; do
         read -r x y < <(cellpoint "$cell")
-        format+="%[hex:p{$x,$y}] "
+        format+="%[hex:p{$x,$((y + dy))}] "
     done
     import -window root "$work/shot.png"
     convert "$work/shot.png" -format "$format" info:
 }
+# Their centres, and the tops of their outlines.
+colours() { cellcolours 0 "$@"; }
+outlines() { cellcolours -7 "$@"; }
 # Waits up to 30 s until the cells show the colours given ("cell=RRGGBB ...").
 waitcolours() {
     local cells=() want=""
@@ -119,33 +125,20 @@ waitcolours 232=$green 214=$silver 4=$red 21=$red 22=$red 38=$red 39=$red 40=$re
 # H: the computer's move for Player 1 here (heuristic H4 at 3 plies) is the
 # jump from 248 to 214; its two cells blink with black rings, then the board
 # is as it was.
-outline() { # screen point of the top of a cell's disc outline
-    read -r x y < <(cellpoint "$1")
-    echo "$x" $((y - 7))
-}
-ringcolours() {
-    local format=""
-    for cell in "$@"; do
-        read -r x y < <(outline "$cell")
-        format+="%[hex:p{$x,$y}] "
-    done
-    import -window root "$work/shot.png"
-    convert "$work/shot.png" -format "$format" info:
-}
 blinked=""
 for _ in $(seq 10); do
     xdotool key h
     for _ in $(seq 5); do
-        if [ "$(ringcolours 248 214 232)" = "000000 000000 $white " ]; then
+        if [ "$(outlines 248 214 232)" = "000000 000000 $white " ]; then
             blinked=yes
             break 2
         fi
     done
     sleep 0.7
 done
-[ -n "$blinked" ] || fail "no hint blinked on 248 and 214: rings show $(ringcolours 248 214 232)"
+[ -n "$blinked" ] || fail "no hint blinked on 248 and 214: rings show $(outlines 248 214 232)"
 sleep 0.7
-[ "$(ringcolours 248 214)" = "$white $white " ] || fail "the hint's rings stayed: $(ringcolours 248 214)"
+[ "$(outlines 248 214)" = "$white $white " ] || fail "the hint's rings stayed: $(outlines 248 214)"
 waitcolours 248=$green 214=$silver 232=$green
 
 kill -0 "$pid" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"

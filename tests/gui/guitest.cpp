@@ -164,3 +164,23 @@ bool tickcounter::eventFilter(QObject *, QEvent *event)
         count++;
     return false;
 }
+
+const char overflowboard[] =
+    "0000c000000000000"
+    "0000cc00000000000"
+    "0000ccc0000000000"
+    "0000cocc000000000"
+    "ccccooccccccc0000"
+    "0cccccocrcccc0000"
+    "00cccrcrcoccc0000"
+    "000rcccrccccc0000"
+    "0000cocrcrocc0000"
+    "0000cocrcrcccc000"
+    "0000ccococccccc00"
+    "0000ccccccrccccc0"
+    "0000ccccccccccccc"
+    "000000000cccc0000"
+    "0000000000ccc0000"
+    "00000000000cc0000"
+    "000000000000c0000";
+static_assert(sizeof overflowboard == boardsize + 1);

@@ -53,6 +53,10 @@ QString boardtext();
 QString initialboard(); // without touching cells
 void setboard(const char *letters);
 
+// 10 "o" with 129 moves (backward moves counted): a search of Player 1
+// without "Optimize Movegen" overflows at its root.
+extern const char overflowboard[];
+
 // The status texts in the order they were shown, sampled whenever one of the
 // main window's timers fires (before its handler runs) and when asked.
 class statuslog : public QObject {

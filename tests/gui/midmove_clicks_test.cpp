@@ -24,28 +24,6 @@
 
 namespace {
 
-// 10 "o" with 129 moves (backward moves counted): the search of Player 1
-// overflows at its root.
-const char overflowboard[] =
-    "0000c000000000000"
-    "0000cc00000000000"
-    "0000ccc0000000000"
-    "0000cocc000000000"
-    "ccccooccccccc0000"
-    "0cccccocrcccc0000"
-    "00cccrcrcoccc0000"
-    "000rcccrccccc0000"
-    "0000cocrcrocc0000"
-    "0000cocrcrcccc000"
-    "0000ccococccccc00"
-    "0000ccccccrccccc0"
-    "0000ccccccccccccc"
-    "000000000cccc0000"
-    "0000000000ccc0000"
-    "00000000000cc0000"
-    "000000000000c0000";
-static_assert(sizeof overflowboard == boardsize + 1);
-
 // Player 1 has no move that passes "Optimize Movegen": nine of its pieces
 // fill its goal camp with one red piece at the tip, the tenth can only step
 // back.
@@ -215,9 +193,9 @@ void overflowinggame(int moves)
     optmovegen[0] = false;
     plies[0] = 3; // overflowing positions below the root too
     fasttimers();
-    static void (*show)(char, int, int, int, int, int);
-    static void (*const handing)(char, int, int, int, int, int) =
-        [](char side, int n, int total, int count, int time, int totaltime) {
+    static decltype(hooks.showstats) show;
+    static const decltype(hooks.showstats) handing =
+        [](char side, nodecount n, nodecount total, int count, int time, int totaltime) {
             if (side == 'o' && count == handover)
                 playertype[0] = 0;
             show(side, n, total, count, time, totaltime);

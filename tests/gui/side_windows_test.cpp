@@ -182,6 +182,11 @@ private slots:
         QCOMPARE(stats(0)[0], QString("Nodes : -1"));
         QCOMPARE(commentarydlg->ui->noofnodes1label->size(),
                  commentarydlg->ui->noofnodes1label->sizeHint());
+        // Counts beyond 32 bits, as a deep search without the speed options
+        // makes them.
+        commentarydlg->showstats('o', 5000000000, 12000000001, 2, 90000, 180000);
+        QCOMPARE(stats(0).mid(0, 3), QStringList({"Nodes : 5000000000", "Total Nodes : 12000000001",
+                                                  "Average Nodes : 6000000000"}));
     }
 
     void commentarybuttontogglesbesidethemainwindow()

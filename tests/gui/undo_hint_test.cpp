@@ -80,6 +80,21 @@ void move(int from, int to)
     clickcell(to);
 }
 
+// A game against the computer at one ply, at Player 1's first turn.
+void startagainstcomputer()
+{
+    plies[1] = 1;
+    cc->ui->startbtn->click();
+    waitforturn(0);
+}
+
+// Player 1's opening step and the computer's answer.
+void playopening()
+{
+    move(232, 214);
+    waitforturn(0);
+}
+
 // The cells ringed black at each tick of a blink, and "stop" for its end.
 class blinkwatch : public QObject {
 public:
@@ -145,6 +160,14 @@ QString clibest(int player)
     return answer[0] + ' ' + answer[1];
 }
 
+// The two cells of a move "FROM TO" as a blink's tick lists them.
+QString ringed(const QString &move)
+{
+    const QStringList cells = move.split(' ');
+    const int from = cells[0].toInt(), to = cells[1].toInt();
+    return QString("%1 %2").arg(std::min(from, to)).arg(std::max(from, to));
+}
+
 // A position some moves into a game, with Player 1 to move after an even
 // number of moves, Player 2 after an odd one.
 QByteArray midgame(int moves)
@@ -181,14 +204,12 @@ private slots:
 
     void undoagainstthecomputer()
     {
-        plies[1] = 1;
-        cc->ui->startbtn->click();
-        waitforturn(0);
+        startagainstcomputer();
         const saved first;
-        move(232, 214);
-        waitforturn(0);
+        playopening();
         QCOMPARE(movecount[1], 1);
         const saved second;
+        const int secondnodes = totalnodes[1];
         move(231, 213);
         waitforturn(0);
         QCOMPARE(movecount[1], 2);
@@ -206,11 +227,11 @@ private slots:
         undo();
         sameasbefore(first);
 
-        // The game goes on from there as before.
-        move(232, 214);
-        QTRY_COMPARE(movecount[1], 1);
-        waitforturn(0);
-        QCOMPARE(game(), second.state);
+        // The game goes on from there as before (only the times may differ).
+        playopening();
+        QCOMPARE(movecount[1], 1);
+        QCOMPARE(totalnodes[1], secondnodes);
+        QCOMPARE(game().section('\n', 0, 4), second.state.section('\n', 0, 4));
     }
 
     void undobetweenhumans()
@@ -228,7 +249,12 @@ private slots:
 
         undo(); // the last move only
         sameasbefore(second);
+        // A paused game stays paused.
+        cc->ui->pausebtn->click();
         undo();
+        QVERIFY(paused);
+        QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game Paused"));
+        cc->ui->pausebtn->click();
         sameasbefore(first);
     }
 
@@ -396,17 +422,15 @@ private slots:
         setboard(midgame(moves).constData());
         cc->paintboard();
         const QString want = clibest(side);
-        const QStringList cellsofmove = want.split(' ');
-        QVERIFY(cellsofmove[0] != "-1");
-        const QString ringed = QString("%1 %2").arg(std::min(cellsofmove[0].toInt(), cellsofmove[1].toInt()))
-                                   .arg(std::max(cellsofmove[0].toInt(), cellsofmove[1].toInt()));
+        const int hintfrom = want.section(' ', 0, 0).toInt();
+        QVERIFY(hintfrom >= 0);
 
         // With a piece picked up, not the one the hint moves: the marks are
         // no pieces to the search, and they stay.
         const char letter = side == 0 ? 'o' : 'r';
         int own = 0;
         for (; own < boardsize; own++) {
-            if (cells[own] != letter || own == cellsofmove[0].toInt())
+            if (cells[own] != letter || own == hintfrom)
                 continue;
             clickcell(own);
             if (boardtext().contains('m'))
@@ -425,18 +449,59 @@ private slots:
                 clickcell(mark);
             });
             hint();
-            QCOMPARE(watch.ticks, QStringList({ringed, "white", "stop"}));
+            QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
         }
         sameasbefore(before);
     }
 
-    void hintleavesthelastcomputermovesfigures()
+    void hintsearchshowsnobox()
     {
-        plies[1] = 1;
+        // A box would dispatch clicks and keys in the middle of the search.
+        playertype[1] = 0;
         cc->ui->startbtn->click();
         waitforturn(0);
-        move(232, 214);
+        optmovegen[0] = false;
+        plies[0] = 1;
+        setboard(overflowboard);
+        cc->paintboard();
+        const QString want = clibest(0);
+        bool boxed = false;
+        onmodal([&boxed](QWidget *modal) {
+            boxed = true;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        cc->blinktimer->setInterval(5);
+        const saved before;
+        blinkwatch watch;
+        hint();
+        QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
+        QVERIFY(!boxed);
+        sameasbefore(before);
+    }
+
+    void startduringahint()
+    {
+        startagainstcomputer();
+        playopening();
+        blinks = 3;
+        cc->blinktimer->setInterval(5);
+        {
+            blinkwatch watch([] { cc->ui->startbtn->click(); });
+            hint();
+            QCOMPARE(watch.ticks.size(), 1); // the blink ends with the old game
+        }
+        QCOMPARE(boardtext(), initialboard());
         waitforturn(0);
+        const saved fresh;
+        undo(); // the new game has nothing to take back
+        sameasbefore(fresh);
+        QCOMPARE(discfill(214), silver);
+    }
+
+    void hintleavesthelastcomputermovesfigures()
+    {
+        startagainstcomputer();
+        playopening();
         QVERIFY(nodes > 0);
         cc->blinktimer->setInterval(5);
         const int activeplies = curplies;
@@ -488,18 +553,14 @@ private slots:
 
     void startclearsthehistorybutsettingsdonot()
     {
-        plies[1] = 1;
-        cc->ui->startbtn->click();
-        waitforturn(0);
+        startagainstcomputer();
         const saved first;
-        move(232, 214);
-        waitforturn(0);
+        playopening();
         plies[1] = 2; // as the dialog stores it
         undo();
         sameasbefore(first);
 
-        move(232, 214);
-        waitforturn(0);
+        playopening();
         cc->ui->startbtn->click();
         waitforturn(0);
         const saved fresh;
