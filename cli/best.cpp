@@ -1,5 +1,6 @@
 // chinesecheckers-cli best: the computer's move for each position read from
 // standard input.
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -93,7 +94,8 @@ int answer(int setting)
             // A finished game has no move to answer with.
             const bool o = hasfilledgoal('o'), r = hasfilledgoal('r');
             std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
-            std::fflush(stdout);
+            if (outputfailed())
+                return 1;
             continue;
         }
         int from = -1, to = -1;
@@ -104,11 +106,15 @@ int answer(int setting)
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         std::printf("%d %d %lld %lld\n", from, to, static_cast<long long>(nodes),
                     static_cast<long long>(micros.count()));
-        std::fflush(stdout);
         if (const nodecount n = overflows.take())
             std::fprintf(stderr, "chinesecheckers-cli best: line %ld: %s\n", lineno,
                          overflowreport(n).c_str());
+        // Answers that cannot be written are not worth searching for.
+        if (outputfailed())
+            return 1;
     }
+    if (std::ferror(stdin))
+        return streamfailure("best", "read", "standard input", errno);
     return badinput ? 2 : 0;
 }
 

@@ -16,6 +16,17 @@ struct command {
     std::function<int()> run;
 };
 
+// A read or write of what ("standard output", "'games.csv'") that failed
+// with errno error (0: reason unknown): says so on standard error for the
+// command and gives the exit status for it, 1.
+int streamfailure(const std::string &command, const char *action, const std::string &what,
+                  int error);
+
+// Flushes standard output; true once a write to it has failed, and from
+// then on. The tool reports the failure, with its reason, when the command
+// returns; a command only stops early.
+bool outputfailed();
+
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);
 command addbench(CLI::App &tool);

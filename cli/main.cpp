@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -27,7 +29,42 @@ int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::Pa
     return 2;
 }
 
+// The reason of the first failed write to standard output.
+bool outputbroken = false;
+int outputerror = 0;
+
+// Standard output written out to the end: a write that failed on the way,
+// or fails now, turns success into failure, and says so.
+int flushed(const std::string &command, int status)
+{
+    if (!outputfailed())
+        return status;
+    const int failure = streamfailure(command, "write", "standard output", outputerror);
+    return status ? status : failure;
+}
+
 } // namespace
+
+bool outputfailed()
+{
+    if (!outputbroken) {
+        errno = 0;
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            outputbroken = true;
+            outputerror = errno;
+        }
+    }
+    return outputbroken;
+}
+
+int streamfailure(const std::string &command, const char *action, const std::string &what,
+                  int error)
+{
+    const std::string name = command.empty() ? toolname : std::string(toolname) + " " + command;
+    std::fprintf(stderr, "%s: cannot %s %s%s%s\n", name.c_str(), action, what.c_str(),
+                 error ? ": " : "", error ? std::strerror(error) : "");
+    return 1;
+}
 
 CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
                        const std::string &help)
@@ -72,10 +109,10 @@ int main(int argc, char **argv)
             throw CLI::RequiredError("A command");
     } catch (const CLI::ParseError &e) {
         // --help and --version end here too, with status 0.
-        return e.get_exit_code() == 0 ? tool.exit(e) : usageerror(tool, *format, e);
+        return e.get_exit_code() == 0 ? flushed("", tool.exit(e)) : usageerror(tool, *format, e);
     }
     for (const command &c : commands)
         if (c.parser->parsed())
-            return c.run();
+            return flushed(c.parser->get_name(), c.run());
     return 2;
 }

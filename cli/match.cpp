@@ -201,6 +201,17 @@ void writecsvrow(std::FILE *csv, int number, const gameresult &g, const std::str
     std::fflush(csv);
 }
 
+// The CSV file written out and closed; false, with errno set, when it fails.
+bool closecsv(std::FILE *csv)
+{
+    const bool written = std::fflush(csv) == 0 && !std::ferror(csv);
+    const int error = errno;
+    const bool closed = std::fclose(csv) == 0;
+    if (!written)
+        errno = error;
+    return written && closed;
+}
+
 } // namespace
 
 namespace {
@@ -224,6 +235,7 @@ int play(const matchoptions &o)
     const std::string names[2] = {playername(m.players[0]), playername(m.players[1])};
     std::vector<gameresult> games;
     const bool sharedterminal = isatty(STDOUT_FILENO);
+    int csverror = 0;
     {
         progressline progress(o.games);
         std::string error;
@@ -239,16 +251,28 @@ int play(const matchoptions &o)
                                  overflowreport(g.overflows).c_str());
                 if (!o.json)
                     printtextgame(n, g, names);
-                if (csv)
+                if (csv) {
                     writecsvrow(csv.get(), n, g, names);
+                    if (std::ferror(csv.get())) {
+                        csverror = errno;
+                        return false;
+                    }
+                }
+                // The games that follow could not be shown.
+                return !outputfailed();
             },
             [&](int done) { progress.update(done); }, error);
         if (!played) {
             progress.clear();
-            std::fprintf(stderr, "chinesecheckers-cli match: %s\n", error.c_str());
+            if (csverror)
+                return streamfailure("match", "write", "'" + o.csvpath + "'", csverror);
+            if (!error.empty())
+                std::fprintf(stderr, "chinesecheckers-cli match: %s\n", error.c_str());
             return 1;
         }
     }
+    if (csv && !closecsv(csv.release()))
+        return streamfailure("match", "write", "'" + o.csvpath + "'", errno);
 
     if (o.json) {
         std::printf("%s\n", matchjson(m, games).dump(2).c_str());

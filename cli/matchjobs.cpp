@@ -207,7 +207,7 @@ int availablecores()
 }
 
 bool playgames(const matchsetup &setup, int ngames, int jobs,
-               const std::function<void(int, const gameresult &)> &done,
+               const std::function<bool(int, const gameresult &)> &done,
                const std::function<void(int)> &tick, std::string &error)
 {
     if (jobs > ngames)
@@ -215,7 +215,8 @@ bool playgames(const matchsetup &setup, int ngames, int jobs,
     if (jobs <= 1) {
         for (int n = 1; n <= ngames; ++n) {
             const gameresult g = playnumbered(setup, n, [&](int) { tick(n - 1); });
-            done(n, g);
+            if (!done(n, g))
+                return false;
             tick(n);
         }
         return true;
@@ -288,7 +289,11 @@ bool playgames(const matchsetup &setup, int ngames, int jobs,
         for (auto it = waiting.begin(); it != waiting.end() && it->first == shown + 1;
              it = waiting.erase(it)) {
             ++shown;
-            done(it->first, it->second);
+            if (!done(it->first, it->second)) {
+                // The workers' games are of no use any more.
+                pool.failed = true;
+                return false;
+            }
         }
         tick(finished);
     }

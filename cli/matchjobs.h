@@ -18,7 +18,8 @@ int availablecores();
 // Calls done(n, game) for every game in the order of the numbers, as soon as
 // it and every game before it are over, and tick(gamesdone) every few
 // hundred milliseconds or oftener. Returns false, with the reason in error,
-// when a worker cannot be started or fails.
+// when a worker cannot be started or fails, and false with error empty when
+// done returned false to stop the match.
 bool playgames(const matchsetup &setup, int ngames, int jobs,
-               const std::function<void(int, const gameresult &)> &done,
+               const std::function<bool(int, const gameresult &)> &done,
                const std::function<void(int)> &tick, std::string &error);

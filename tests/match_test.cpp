@@ -362,6 +362,7 @@ TEST(PlayGames, WorkersPlayTheSameGamesInTheSameOrder)
             [&](int n, const gameresult &g) {
                 order.push_back(n);
                 byjobs[k].push_back(g);
+                return true;
             },
             [&](int done) {
                 EXPECT_GE(done, lastdone);
@@ -378,8 +379,36 @@ TEST(PlayGames, WorkersPlayTheSameGamesInTheSameOrder)
     std::vector<gameresult> three;
     std::string error;
     ASSERT_TRUE(playgames(
-        setup, 3, 2, [&](int, const gameresult &g) { three.push_back(g); }, [](int) {}, error));
+        setup, 3, 2,
+        [&](int, const gameresult &g) {
+            three.push_back(g);
+            return true;
+        },
+        [](int) {}, error));
     expectsamegames(three, {byjobs[0].begin(), byjobs[0].begin() + 3});
     // Each game has its own random moves.
     EXPECT_NE(byjobs[0][0].played, byjobs[0][1].played);
+}
+
+// The caller can stop a match after any game: no later game is handed over.
+TEST(PlayGames, StopsWhenTheCallerSaysSo)
+{
+    matchsetup setup;
+    setup.players[0] = player("H3:1");
+    setup.players[1] = player("H1");
+    setup.maxmoves = 60;
+    for (int jobs : {1, 3}) {
+        SCOPED_TRACE("jobs " + std::to_string(jobs));
+        std::vector<int> order;
+        std::string error;
+        EXPECT_FALSE(playgames(
+            setup, 8, jobs,
+            [&](int n, const gameresult &) {
+                order.push_back(n);
+                return n < 2;
+            },
+            [](int) {}, error));
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(order, std::vector<int>({1, 2}));
+    }
 }
