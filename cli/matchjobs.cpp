@@ -70,11 +70,11 @@ bool decode(const std::vector<std::int64_t> &w, gameresult &g)
 
 // Whole reads and writes, through interruptions; false at an error or at
 // the end of the pipe.
-bool readall(int fd, void *data, std::size_t size)
+template <class byte, class transfer>
+bool whole(transfer io, int fd, byte *p, std::size_t size)
 {
-    auto *p = static_cast<char *>(data);
     while (size > 0) {
-        const ssize_t n = read(fd, p, size);
+        const ssize_t n = io(fd, p, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -85,19 +85,14 @@ bool readall(int fd, void *data, std::size_t size)
     return true;
 }
 
+bool readall(int fd, void *data, std::size_t size)
+{
+    return whole(read, fd, static_cast<char *>(data), size);
+}
+
 bool writeall(int fd, const void *data, std::size_t size)
 {
-    const auto *p = static_cast<const char *>(data);
-    while (size > 0) {
-        const ssize_t n = write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return whole(write, fd, static_cast<const char *>(data), size);
 }
 
 gameresult playnumbered(const matchsetup &setup, int n, const std::function<void(int)> &progress = {})
