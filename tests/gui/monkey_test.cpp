@@ -338,5 +338,18 @@ private:
     QTemporaryDir workdir;
 };
 
-QTEST_MAIN(MonkeyTest)
+// QTEST_MAIN, with room for a run longer than Qt Test's five minutes per
+// test function.
+int main(int argc, char **argv)
+{
+    const int seconds = envnumber("CC_MONKEY_SECONDS", 0);
+    if (seconds > 0 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((seconds + 300) * 1000LL));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    MonkeyTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "monkey_test.moc"
