@@ -81,9 +81,9 @@ command addbench(CLI::App &tool)
     CLI::Option *byname =
         addplayer(*bench, "--player", *player, "the searching player, as in match: H4:5 (default), H5:6,nosort");
     CLI::Option *options[] = {
-        bench->add_option("--plies", player->plies, "deepest search (default 5)")
+        addnumber(*bench, "--plies", player->plies, "deepest search (default 5)")
             ->check(CLI::Range(1, maxplies)),
-        bench->add_option("--heuristic", player->heuristic,
+        addnumber(*bench, "--heuristic", player->heuristic,
                           "heuristic setting, 1 to 4 (default 3, \"" + std::string(heuristicnames[3]) + "\")")
             ->check(CLI::Range(1, 4)),
     };

@@ -128,9 +128,9 @@ command addbest(CLI::App &tool)
 
     CLI::Option *byname = addplayer(*best, "--player", *player, "the computer player, as in match: H4:3, H5:4,nosort");
     CLI::Option *heuristic =
-        best->add_option("--heuristic", player->heuristic, "the heuristic setting, 1 to 4 (below)")
+        addnumber(*best, "--heuristic", player->heuristic, "the heuristic setting, 1 to 4 (below)")
             ->check(CLI::Range(1, 4));
-    CLI::Option *plies = best->add_option("--plies", player->plies,
+    CLI::Option *plies = addnumber(*best, "--plies", player->plies,
                                           "search depth in plies, at most " + std::to_string(maxplies) +
                                               "; 1 or less searches one ply")
                              ->check(dialogplies);

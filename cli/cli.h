@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "match.h"
 #include "settings.h"
 
 struct command {
@@ -35,6 +36,13 @@ int runtool(int argc, char **argv, bool run = true);
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);
 command addbench(CLI::App &tool);
+
+// A numeric option of a command, read in decimal (see decimal in match.h).
+template <typename T>
+CLI::Option *addnumber(CLI::App &command, const std::string &name, T &value, const std::string &help)
+{
+    return command.add_option(name, value, help)->transform(CLI::Validator(decimal, ""));
+}
 
 // A player in the tool's notation, H<1-5>[:<plies>][,noopt][,nosort][,nobest]
 // (see parseplayer in match.h), as the value of option name; a bad one is

@@ -297,18 +297,18 @@ command addmatch(CLI::App &tool)
     addplayer(*match, "--p1", m.players[0], "Player 1, who moves first")->required();
     addplayer(*match, "--p2", m.players[1], "Player 2")->required();
     CLI::Option *options[] = {
-        match->add_option("--games", o->games, "number of games (default 1)")->check(CLI::Range(1, 100000)),
-        match->add_option("--max-moves", m.maxmoves,
+        addnumber(*match, "--games", o->games, "number of games (default 1)")->check(CLI::Range(1, 100000)),
+        addnumber(*match, "--max-moves", m.maxmoves,
                           "a game still running after M moves counts as unfinished (default 400)")
             ->check(CLI::Range(1, 100000)),
-        match->add_option("--random-opening", m.openingplies,
+        addnumber(*match, "--random-opening", m.openingplies,
                           "begin every game with K random moves, fewer than --max-moves (default "
                           "0), so that games between two searching players differ")
             ->check(CLI::Range(0, 100000)),
-        match->add_option("--seed", m.seed,
+        addnumber(*match, "--seed", m.seed,
                           "seed of all random moves (default 1); the same seed plays the same games")
             ->check(CLI::Range(std::uint32_t{0}, UINT32_MAX)),
-        match->add_option("--jobs", o->jobs,
+        addnumber(*match, "--jobs", o->jobs,
                           "play J games at a time, in J worker processes (default: the number "
                           "of processors); the output is the same, in the same order, apart "
                           "from the times")

@@ -18,6 +18,12 @@
 #include "settings.h"
 #include "sides.h"
 
+// Numbers on the command line are decimal, as a user writes them: left to
+// itself the option parser reads 010 as octal 8 and 0x10 as 16. Takes an
+// optional '-' and digits, drops leading zeros from text and returns "", or
+// returns what is wrong.
+std::string decimal(std::string &text);
+
 // Reads "H<1-5>[:<plies>][,noopt][,nosort][,nobest]" (also "opt", "sort",
 // "best" to say the default aloud). On failure returns nothing and says why
 // in error.

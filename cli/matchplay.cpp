@@ -32,6 +32,16 @@ const char playerform[] = "expected H1..H5, optionally :PLIES and ,noopt ,nosort
 
 } // namespace
 
+std::string decimal(std::string &text)
+{
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    if (text.size() == sign || text.find_first_not_of("0123456789", sign) != std::string::npos)
+        return "'" + text + "' is not a decimal number";
+    const std::size_t digit = std::min(text.find_first_not_of('0', sign), text.size() - 1);
+    text.erase(sign, digit - sign);
+    return {};
+}
+
 std::optional<playersettings> parseplayer(std::string_view text, std::string &error)
 {
     const auto fail = [&](std::string_view why) {
@@ -54,10 +64,11 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         if (head[0] != ':' || head.size() == 1)
             return fail(playerform);
         head.remove_prefix(1);
-        // The number as the option parser reads numbers; digits only, so
-        // that a sign or a space does not pass as part of the notation.
+        // The number as the tool reads numbers; no sign, so that "H4:-3"
+        // does not pass as part of the notation.
         int plies = 0;
-        if (head[0] < '0' || head[0] > '9' || !CLI::detail::lexical_cast(std::string(head), plies) ||
+        std::string digits(head);
+        if (head[0] == '-' || !decimal(digits).empty() || !CLI::detail::lexical_cast(digits, plies) ||
             plies < 1 || plies > maxplies)
             return fail("plies must be a whole number from 1 to " + std::to_string(maxplies));
         p.plies = plies;

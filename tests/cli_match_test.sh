@@ -131,14 +131,14 @@ done <<'EOF'
 --p2 H4:3|--p1 is required
 --p1 H4 --p2|--p2: 1 required TEXT:PLAYER missing
 --p1 H4 --p2 H1 --games 0|--games: Value 0 not in range 1 to 100000
---p1 H4 --p2 H1 --games ten|--games: Value ten not in range
+--p1 H4 --p2 H1 --games ten|--games: 'ten' is not a decimal number
 --p1 H4 --p2 H1 --max-moves -5|--max-moves: Value -5 not in range 1 to
---p1 H4 --p2 H1 --random-opening 2x|--random-opening: Value 2x not in range 0 to
+--p1 H4 --p2 H1 --random-opening 2x|--random-opening: '2x' is not a decimal number
 --p1 H4 --p2 H1 --max-moves 10 --random-opening 10|must be smaller than --max-moves
 --p1 H4 --p2 H1 --seed 4294967296|--seed: Value 4294967296 not in range 0 to 4294967295
 --p1 H4 --p2 H1 --fast|not expected: --fast
 --p1 H4 --p2 H1 --jobs 0|--jobs: Value 0 not in range 1 to 1024
---p1 H4 --p2 H1 --jobs many|--jobs: Value many not in range 1 to 1024
+--p1 H4 --p2 H1 --jobs many|--jobs: 'many' is not a decimal number
 --p1 H4 --p2 H1 --csv /nonexistent-dir/x.csv|cannot write
 EOF
 

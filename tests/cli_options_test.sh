@@ -50,6 +50,14 @@ for args in "--plies 2" "--plies=2 --heuristic=3" "--player H4:2" "--player=H4:2
     out=$("$cli" bench $args | tail -1)
     [ "$out" = "nodes searched: 8554" ] || fail "bench $args: '$out'"
 done
+# Numbers are decimal wherever they are written: a leading zero is no octal.
+for args in "--heuristic 03 --plies 03" "--player H4:03" "--heuristic=3 --plies=-0001"; do
+    # shellcheck disable=SC2086
+    out=$("$cli" best $args <"$work/in" | cut -d' ' -f1-2)
+    [ "$out" = "248 214" ] || fail "best $args: '$out'"
+done
+out=$("$cli" match --p1 H2:1 --p2 H2:1 --max-moves 1 --jobs 1 --games 010 | grep -c '^game ')
+[ "$out" = 10 ] || fail "match --games 010 played $out games, not 10"
 
 # Refused at once: status 2, nothing on stdout, the first line of stderr
 # names the fault. Deep searches must not start: each run gets 10 seconds.
@@ -83,6 +91,12 @@ bench --player H1|a random player (H1) does not search
 bench --heuristic 5|--heuristic: Value 5 not in range 1 to 4
 bench --reference-plies 6|not expected
 bench --fast|not expected: --fast
+bench --plies 0x3|--plies: '0x3' is not a decimal number
+best --heuristic 3 --plies 1e1|--plies: '1e1' is not a decimal number
+best --heuristic +3 --plies 3|--heuristic: '+3' is not a decimal number
+match --p1 H4:3 --p2 H1 --games 0x10|--games: '0x10' is not a decimal number
+match --p1 H4:010 --p2 H1|plies must be a whole number from 1 to 8
+match --p1 H4:0x3 --p2 H1|plies must be a whole number from 1 to 8
 match --p1 H4:9 --p2 H1|plies must be a whole number from 1 to 8
 match --p1 H4:1000000 --p2 H1|plies must be a whole number from 1 to 8
 match --p1=H4:3 --p2=H1 --games=0|--games: Value 0 not in range 1 to 100000
