@@ -5,14 +5,7 @@
 set -u
 
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 # Boards ---------------------------------------------------------------------
 
@@ -203,8 +196,4 @@ done
 # The example's position is the initial one and gives the move it promises.
 grep -qF "echo 'o $initial'" "$work/out" || fail "--help: the example is not the initial position"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish

@@ -3,14 +3,7 @@
 # Usage: cli_match_test.sh PATH-TO-chinesecheckers-cli
 set -uo pipefail
 cli=${1:?usage: $0 PATH-TO-chinesecheckers-cli}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 # CSV rows without the millisecond columns, which differ from run to run.
 stable() {
@@ -25,29 +18,29 @@ for text in "H<heuristic>[:<plies>][,noopt][,nosort][,nobest]" "Examples: H1   H
 done
 
 # The same match gives the same games on every run.
-"$cli" match --p1 H4:2 --p2 H3:2 --games 2 --random-opening 3 --seed 9 --csv "$tmp/a.csv" \
-    >"$tmp/a.txt" 2>"$tmp/a.err" || fail "match exits with $?"
-"$cli" match --p1 H4:2 --p2 H3:2 --games 2 --random-opening 3 --seed 9 --csv "$tmp/b.csv" \
+"$cli" match --p1 H4:2 --p2 H3:2 --games 2 --random-opening 3 --seed 9 --csv "$work/a.csv" \
+    >"$work/a.txt" 2>"$work/a.err" || fail "match exits with $?"
+"$cli" match --p1 H4:2 --p2 H3:2 --games 2 --random-opening 3 --seed 9 --csv "$work/b.csv" \
     >/dev/null 2>&1 || fail "match exits with $?"
-[ "$(stable "$tmp/a.csv")" = "$(stable "$tmp/b.csv")" ] || fail "two runs of one match differ"
-[ -s "$tmp/a.err" ] && fail "stderr is not a terminal, yet got: $(cat "$tmp/a.err")"
+[ "$(stable "$work/a.csv")" = "$(stable "$work/b.csv")" ] || fail "two runs of one match differ"
+[ -s "$work/a.err" ] && fail "stderr is not a terminal, yet got: $(cat "$work/a.err")"
 # One line per game, then a line per player.
-[ "$(grep -c '^game [12]: ' "$tmp/a.txt")" = 2 ] || fail "expected two game lines: $(cat "$tmp/a.txt")"
-grep -qE '^P1 +H4:2 ' "$tmp/a.txt" || fail "no summary line for Player 1"
-grep -qE '^P2 +H3:2 ' "$tmp/a.txt" || fail "no summary line for Player 2"
-[ "$(wc -l <"$tmp/a.csv")" = 3 ] || fail "CSV should hold a header and two rows"
-head -1 "$tmp/a.csv" | grep -q '^game,p1,p2,winner,moves,' || fail "CSV header: $(head -1 "$tmp/a.csv")"
+[ "$(grep -c '^game [12]: ' "$work/a.txt")" = 2 ] || fail "expected two game lines: $(cat "$work/a.txt")"
+grep -qE '^P1 +H4:2 ' "$work/a.txt" || fail "no summary line for Player 1"
+grep -qE '^P2 +H3:2 ' "$work/a.txt" || fail "no summary line for Player 2"
+[ "$(wc -l <"$work/a.csv")" = 3 ] || fail "CSV should hold a header and two rows"
+head -1 "$work/a.csv" | grep -q '^game,p1,p2,winner,moves,' || fail "CSV header: $(head -1 "$work/a.csv")"
 
 # Another seed plays other openings, so other games.
-"$cli" match --p1 H4:2 --p2 H3:2 --games 2 --random-opening 3 --seed 10 --csv "$tmp/c.csv" \
+"$cli" match --p1 H4:2 --p2 H3:2 --games 2 --random-opening 3 --seed 10 --csv "$work/c.csv" \
     >/dev/null || fail "match exits with $?"
-[ "$(stable "$tmp/a.csv")" != "$(stable "$tmp/c.csv")" ] || fail "seeds 9 and 10 played the same games"
+[ "$(stable "$work/a.csv")" != "$(stable "$work/c.csv")" ] || fail "seeds 9 and 10 played the same games"
 
 # A game cut off by --max-moves is reported as unfinished, in every format.
-out=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 6 --csv "$tmp/u.csv")
+out=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 6 --csv "$work/u.csv")
 [ "$(grep -c '^game [12]: unfinished after 6 moves' <<<"$out")" = 2 ] || fail "unfinished games: $out"
 grep -qE '^P1 +H3:1 +0 +2 +- ' <<<"$out" || fail "summary should count 2 unfinished, no wins: $out"
-[ "$(cut -d, -f4 "$tmp/u.csv" | tail -n +2 | sort -u)" = unfinished ] || fail "CSV winner column: $(cat "$tmp/u.csv")"
+[ "$(cut -d, -f4 "$work/u.csv" | tail -n +2 | sort -u)" = unfinished ] || fail "CSV winner column: $(cat "$work/u.csv")"
 json=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 6 --json)
 if command -v python3 >/dev/null; then
     python3 -c '
@@ -61,10 +54,10 @@ assert (p1["player"], p1["wins"], p1["unfinished"], p1["mean_moves_to_win"]) == 
 fi
 
 # Player names with commas stay one CSV field.
-"$cli" match --p1 H2:1,nosort --p2=H5:1,noopt,nobest --max-moves 4 --csv "$tmp/q.csv" >/dev/null ||
+"$cli" match --p1 H2:1,nosort --p2=H5:1,noopt,nobest --max-moves 4 --csv "$work/q.csv" >/dev/null ||
     fail "match with options exits with $?"
-sed -n 2p "$tmp/q.csv" | grep -q '^1,"H2:1,nosort","H5:1,noopt,nobest",unfinished,4,' ||
-    fail "CSV row: $(sed -n 2p "$tmp/q.csv")"
+sed -n 2p "$work/q.csv" | grep -q '^1,"H2:1,nosort","H5:1,noopt,nobest",unfinished,4,' ||
+    fail "CSV row: $(sed -n 2p "$work/q.csv")"
 
 # Shared out over worker processes: the same output, in the same order, apart
 # from the times; game n is the same game whatever the number of games.
@@ -73,26 +66,26 @@ notimes() {
 }
 for jobs in 1 3; do
     "$cli" match --p1 H4:2 --p2 H1 --games 5 --max-moves 150 --random-opening 2 --seed 4 \
-        --jobs $jobs --csv "$tmp/j$jobs.csv" >"$tmp/j$jobs.txt" 2>"$tmp/j$jobs.err" ||
+        --jobs $jobs --csv "$work/j$jobs.csv" >"$work/j$jobs.txt" 2>"$work/j$jobs.err" ||
         fail "--jobs $jobs exits with $?"
-    [ -s "$tmp/j$jobs.err" ] && fail "--jobs $jobs wrote to stderr: $(cat "$tmp/j$jobs.err")"
+    [ -s "$work/j$jobs.err" ] && fail "--jobs $jobs wrote to stderr: $(cat "$work/j$jobs.err")"
     "$cli" match --p1 H4:2 --p2 H1 --games 5 --max-moves 150 --random-opening 2 --seed 4 \
-        --jobs $jobs --json >"$tmp/j$jobs.json" || fail "--jobs $jobs --json exits with $?"
+        --jobs $jobs --json >"$work/j$jobs.json" || fail "--jobs $jobs --json exits with $?"
 done
-[ "$(notimes "$tmp/j1.txt")" = "$(notimes "$tmp/j3.txt")" ] ||
-    fail "--jobs 3 differs from --jobs 1: $(diff <(notimes "$tmp/j1.txt") <(notimes "$tmp/j3.txt"))"
-[ "$(stable "$tmp/j1.csv")" = "$(stable "$tmp/j3.csv")" ] || fail "--jobs 3 CSV differs"
-[ "$(notimes "$tmp/j1.json")" = "$(notimes "$tmp/j3.json")" ] || fail "--jobs 3 JSON differs"
+[ "$(notimes "$work/j1.txt")" = "$(notimes "$work/j3.txt")" ] ||
+    fail "--jobs 3 differs from --jobs 1: $(diff <(notimes "$work/j1.txt") <(notimes "$work/j3.txt"))"
+[ "$(stable "$work/j1.csv")" = "$(stable "$work/j3.csv")" ] || fail "--jobs 3 CSV differs"
+[ "$(notimes "$work/j1.json")" = "$(notimes "$work/j3.json")" ] || fail "--jobs 3 JSON differs"
 "$cli" match --p1 H4:2 --p2 H1 --games 2 --max-moves 150 --random-opening 2 --seed 4 \
-    --csv "$tmp/j2.csv" >/dev/null
-[ "$(stable "$tmp/j2.csv")" = "$(stable "$tmp/j1.csv" | head -3)" ] ||
+    --csv "$work/j2.csv" >/dev/null
+[ "$(stable "$work/j2.csv")" = "$(stable "$work/j1.csv" | head -3)" ] ||
     fail "the first games of a longer match differ"
 
 # Player 1's score and Elo difference, in text and JSON.
 grep -qE '^Player 1 \(H4:2\): [0-9]+ wins, [0-9]+ losses, [0-9]+ unfinished \(counted as draws\), score [0-9.]+ %$' \
-    "$tmp/j1.txt" || fail "no score line: $(cat "$tmp/j1.txt")"
+    "$work/j1.txt" || fail "no score line: $(cat "$work/j1.txt")"
 grep -qE '^Elo difference of Player 1: [-+]([0-9]+\.[0-9]|inf) \+/- ([0-9]+\.[0-9]|inf) \(95 % confidence\)$' \
-    "$tmp/j1.txt" || fail "no Elo line: $(cat "$tmp/j1.txt")"
+    "$work/j1.txt" || fail "no Elo line: $(cat "$work/j1.txt")"
 if command -v python3 >/dev/null; then
     python3 -c '
 import json, sys
@@ -102,26 +95,26 @@ winners = [g["winner"] for g in m["results"]]
 assert (p1["wins"], p1["losses"], p1["unfinished"]) == (winners.count(1), winners.count(2), winners.count(None)), p1
 assert p1["score"] == round((p1["wins"] + p1["unfinished"] / 2) / len(winners), 4), p1
 assert p1["elo"] is None or isinstance(p1["elo"], float), p1
-' "$tmp/j1.json" || fail "JSON score of Player 1: $(tail -3 "$tmp/j1.json")"
+' "$work/j1.json" || fail "JSON score of Player 1: $(tail -3 "$work/j1.json")"
 fi
 
 # Progress on a terminal once the match takes longer than a second: games
 # done, elapsed, the rest. (Stopped after a few seconds.)
 if command -v script >/dev/null; then
     script -qec "timeout 2.5 '$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" \
-        /dev/null >"$tmp/tty.out" 2>&1
-    grep -qE '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go' "$tmp/tty.out" ||
-        fail "no progress on a terminal: $(tr '\r' '\n' <"$tmp/tty.out" | tail -3)"
+        /dev/null >"$work/tty.out" 2>&1
+    grep -qE '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go' "$work/tty.out" ||
+        fail "no progress on a terminal: $(tr '\r' '\n' <"$work/tty.out" | tail -3)"
 fi
 
 # Bad players and option values: a message naming the fault, exit 2, no output.
 while IFS='|' read -r args expected; do
     read -ra argv <<<"$args"
-    "$cli" match "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
+    "$cli" match "${argv[@]}" >"$work/out" 2>"$work/err"
     status=$?
     [ $status = 2 ] || fail "'$args' exits with $status, not 2"
-    grep -qF -- "$expected" "$tmp/err" || fail "'$args' should say '$expected', said: $(cat "$tmp/err")"
-    [ -s "$tmp/out" ] && fail "'$args' printed: $(cat "$tmp/out")"
+    grep -qF -- "$expected" "$work/err" || fail "'$args' should say '$expected', said: $(cat "$work/err")"
+    [ -s "$work/out" ] && fail "'$args' printed: $(cat "$work/out")"
 done <<'EOF'
 --p1 H6:3 --p2 H1|bad player 'H6:3'
 --p1 H4:3 --p2 Q4|bad player 'Q4'
@@ -142,8 +135,4 @@ done <<'EOF'
 --p1 H4 --p2 H1 --csv /nonexistent-dir/x.csv|cannot write
 EOF
 
-if [ $failures -gt 0 ]; then
-    echo "$failures failure(s)" >&2
-    exit 1
-fi
-echo "all match command-line checks passed"
+finish

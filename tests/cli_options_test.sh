@@ -6,14 +6,7 @@
 # Usage: cli_options_test.sh PATH-TO-chinesecheckers-cli VERSION
 set -u
 cli=$1 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 initial=$("$cli" best --help | sed -n "s/^  echo 'o \([^']*\)'.*/\1/p")
 [ ${#initial} -eq 289 ] || fail "no initial position in best --help: '$initial'"
@@ -105,8 +98,4 @@ bets|not expected: bets
 |A command is required
 EOF2
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish

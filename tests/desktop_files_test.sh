@@ -7,12 +7,7 @@
 set -u
 
 appid=$1 version=$2 entry=$3 metainfo=$4 changelog=$5 icon=$6
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate has remarks: $out"
@@ -35,5 +30,4 @@ head -n1 "$changelog" | grep -q "^chinesecheckers ($version-[0-9]*) " ||
 # The icon drawing is square, as the theme's scalable icons must be.
 grep -q '<svg [^>]*width="64" height="64" viewBox="0 0 64 64"' "$icon" || fail "the icon drawing is not 64 by 64"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -6,14 +6,8 @@ set -u
 
 version=$1
 shift
-failures=0
-warnings=$(mktemp)
-trap 'rm -f "$warnings"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
+warnings=$work/warnings
 
 for page in "$@"; do
     name=$(basename "$page" .6.gz)
@@ -28,5 +22,4 @@ for page in "$@"; do
     grep -q -- '--help' <<<"$text" || fail "$name: the page does not mention --help"
 done
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -7,14 +7,7 @@ set -u
 
 game=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../checks.sh"
 
 # No display of any kind: a window would fail to open.
 run() {
@@ -54,5 +47,4 @@ Qt option without its value|-platform|Missing value after '-platform'
 an argument|game.sav|unexpected argument 'game.sav'
 CASES
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -1,0 +1,21 @@
+# What the shell tests share; each sources it after reading its arguments.
+# $work is a scratch folder removed on exit; fail records a failed check and
+# goes on, so that one run names every fault; finish ends the test with the
+# verdict.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+finish() {
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures check(s) failed"
+        exit 1
+    fi
+    echo "all checks passed"
+    exit 0
+}
