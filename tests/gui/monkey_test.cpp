@@ -7,6 +7,7 @@
 // CC_MONKEY_SEED (default 1) and CC_MONKEY_STEPS (default 300) choose the
 // run; CC_MONKEY_SECONDS runs seed after seed for that long. A failure names
 // its seed and step, and the last actions, so that it can be replayed.
+#include <cstdio>
 #include <random>
 
 #include <QAbstractButton>
@@ -330,8 +331,9 @@ private slots:
             if (clock.elapsed() >= 1000LL * seconds)
                 break;
         }
-        qInfo("monkey: %d steps over %d seed(s) from %d, longest wait %lld ms", totalsteps, seeds,
-              firstseed, static_cast<long long>(longestgap));
+        // On standard error: Qt Test drops messages past its limit of warnings.
+        std::fprintf(stderr, "monkey: %d steps over %d seed(s) from %d, longest wait %lld ms\n",
+                     totalsteps, seeds, firstseed, static_cast<long long>(longestgap));
     }
 
 private:
