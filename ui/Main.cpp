@@ -457,7 +457,7 @@ void Tcc::hintactionTriggered()
     copyboard(cells, shown);
     clearmarks();
     hinting = true;
-    const int savednodes = nodes;
+    const nodecount savednodes = nodes;
     const playersettings saved = activesettings();
     playersettings mine = settingsof(player);
     // A random player's hint is what the split heuristic would play.

@@ -209,7 +209,7 @@ private slots:
         playopening();
         QCOMPARE(movecount[1], 1);
         const saved second;
-        const int secondnodes = totalnodes[1];
+        const nodecount secondnodes = totalnodes[1];
         move(231, 213);
         waitforturn(0);
         QCOMPARE(movecount[1], 2);
@@ -510,6 +510,13 @@ private slots:
         hint();
         sameasbefore(before);
         QCOMPARE(curplies, activeplies);
+
+        // A count past 32 bits comes back whole.
+        nodes = nodecount{5'000'000'000};
+        const saved big;
+        hint();
+        sameasbefore(big);
+        QCOMPARE(nodes, nodecount{5'000'000'000});
     }
 
     void fastkeysandclickskeeptenpiecesaside()
