@@ -11,6 +11,7 @@
 #include "board.h"
 #include "bounds.h"
 #include "cli.h"
+#include "expert.h"
 #include "match.h"
 #include "positions.h"
 #include "search.h"
@@ -27,6 +28,13 @@ struct figures {
     double worst = 0;
 };
 
+// The Expert's move on board with these limits, from a fresh search.
+expert::result expertmove(const char *board, char side, const expert::limits &limits)
+{
+    expert::search player;
+    return player.choose(board, sideindex(side), limits);
+}
+
 // Every position searched once with s.
 figures run(const playersettings &s)
 {
@@ -36,7 +44,10 @@ figures run(const playersettings &s)
         char result[boardsize];
         nodes = 0;
         const auto start = clock::now();
-        bestmove(p.board, 0, p.side, number, result);
+        if (number == 5)
+            nodes = expertmove(p.board, p.side, {.depth = s.plies}).nodes;
+        else
+            bestmove(p.board, 0, p.side, number, result);
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
         f.nodes += nodes;
         f.seconds += seconds;
@@ -45,7 +56,30 @@ figures run(const playersettings &s)
     return f;
 }
 
-int runbench(playersettings player)
+// The depth the Expert finishes in one second, from the opening and over
+// the mid-game positions.
+void depthpersecond()
+{
+    const expert::limits second{.depth = 0, .nodes = 0, .millis = 1000};
+    initboard();
+    const expert::result opening = expertmove(cells, 'o', second);
+    std::printf("\ndepth in one second: opening %d (%lld nodes)", opening.depth,
+                static_cast<long long>(opening.nodes));
+    int least = 1000, most = 0, sum = 0;
+    long long searched = 0;
+    for (const auto &p : benchpositions::midgame()) {
+        const expert::result r = expertmove(p.board, p.side, second);
+        least = std::min(least, r.depth);
+        most = std::max(most, r.depth);
+        sum += r.depth;
+        searched += r.nodes;
+    }
+    const int n = static_cast<int>(benchpositions::midgame().size());
+    std::printf(", mid-game mean %.1f (least %d, most %d; %.0f nodes/s)\n", static_cast<double>(sum) / n,
+                least, most, static_cast<double>(searched) / n);
+}
+
+int runbench(playersettings player, bool persecond)
 {
     const int positions = static_cast<int>(benchpositions::midgame().size());
     std::printf("%d built-in mid-game positions, \"%s\", searched as %s at 1 to %d plies;\n"
@@ -63,6 +97,8 @@ int runbench(playersettings player)
                     f.worst * 1000);
         std::fflush(stdout);
     }
+    if (persecond && player.heuristic == 5)
+        depthpersecond();
     std::printf("\nnodes searched: %lld\n", total);
     return 0;
 }
@@ -77,15 +113,16 @@ command addbench(CLI::App &tool)
         "Searches the built-in mid-game positions with the engine at 1 to P plies and\n"
         "prints per depth the nodes, the time, nodes per second and the mean and worst\n"
         "time per move, then the total of the nodes over all depths. The total is the\n"
-        "same on every machine and changes whenever the search's results change.");
+        "same on every machine and changes whenever the search's results change.\n"
+        "H6 searches each position afresh with its depth limit alone.");
     CLI::Option *byname =
         addplayer(*bench, "--player", *player, "the searching player, as in match: H4:5 (default), H5:6,nosort");
     CLI::Option *options[] = {
         addnumber(*bench, "--plies", player->plies, "deepest search (default 5)")
             ->check(CLI::Range(1, maxplies)),
         addnumber(*bench, "--heuristic", player->heuristic,
-                          "heuristic setting, 1 to 4 (default 3, \"" + std::string(heuristicnames[3]) + "\")")
-            ->check(CLI::Range(1, 4)),
+                          "heuristic setting, 1 to 5 (default 3, \"" + std::string(heuristicnames[3]) + "\")")
+            ->check(CLI::Range(1, 5)),
     };
     for (CLI::Option *o : options)
         o->excludes(byname)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -93,5 +130,9 @@ command addbench(CLI::App &tool)
         if (player->heuristic == 0)
             throw CLI::ValidationError("--player", "a random player (H1) does not search");
     });
-    return {bench, [player] { return runbench(*player); }};
+    auto persecond = std::make_shared<bool>(false);
+    bench->add_flag("--per-second", *persecond,
+                    "with H6: also the depth it finishes in one second, from the opening and "
+                    "in the mid-game positions");
+    return {bench, [player, persecond] { return runbench(*player, *persecond); }};
 }

@@ -46,7 +46,8 @@ std::string description()
                "The player is given as --player H4:3 (as in match) or, the same, as\n"
                "--heuristic 3 --plies 3; the three speed options are on unless turned off.\n") +
            "--heuristic K: 1 \"" + heuristicnames[1] + "\", 2 \"" + heuristicnames[2] + "\",\n" +
-           "3 \"" + heuristicnames[3] + "\" or 4 \"" + heuristicnames[4] + "\".";
+           "3 \"" + heuristicnames[3] + "\", 4 \"" + heuristicnames[4] + "\" or 5 \"" + heuristicnames[5] +
+           "\"\n(which also stops at 2000 ms per move, or as --player H6:8,ms=N says).";
 }
 
 std::string example()
@@ -76,7 +77,7 @@ const CLI::Validator dialogplies(
     },
     "INT<=" + std::to_string(maxplies));
 
-int answer(int setting)
+int answer(int setting, const expertcontext &limits)
 {
     overflowcounter overflows;
     bool badinput = false;
@@ -100,7 +101,7 @@ int answer(int setting)
         }
         int from = -1, to = -1;
         const auto start = std::chrono::steady_clock::now();
-        if (!choosemove(pos.side, setting, randomgen, from, to))
+        if (!choosemove(pos.side, setting, randomgen, from, to, limits))
             from = to = -1;
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -128,8 +129,8 @@ command addbest(CLI::App &tool)
 
     CLI::Option *byname = addplayer(*best, "--player", *player, "the computer player, as in match: H4:3, H5:4,nosort");
     CLI::Option *heuristic =
-        addnumber(*best, "--heuristic", player->heuristic, "the heuristic setting, 1 to 4 (below)")
-            ->check(CLI::Range(1, 4));
+        addnumber(*best, "--heuristic", player->heuristic, "the heuristic setting, 1 to 5 (below)")
+            ->check(CLI::Range(1, 5));
     CLI::Option *plies = addnumber(*best, "--plies", player->plies,
                                           "search depth in plies, at most " + std::to_string(maxplies) +
                                               "; 1 or less searches one ply")
@@ -156,6 +157,6 @@ command addbest(CLI::App &tool)
                     player->sortmoves = !off[1]->count();
                     player->bestmovefirst = !off[2]->count();
                 }
-                return answer(usesettings(*player));
+                return answer(usesettings(*player), {{}, player->millis, player->nodes});
             }};
 }

@@ -24,14 +24,16 @@ const char description[] =
     "is chosen as the game's computer player chooses it.\n"
     "\n"
     "PLAYER is H<heuristic>[:<plies>][,noopt][,nosort][,nobest]\n"
-    "  H1 .. H5  the heuristic, as in the configuration dialog: H1 random,\n"
-    "            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves\n"
+    "  H1 .. H6  the heuristic, as in the configuration dialog: H1 random,\n"
+    "            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves,\n"
+    "            H6 the Expert\n"
     "  :plies    search depth, 1 to MAXPLIES (default 3; a random player does not search)\n"
     "  ,noopt    \"Optimize Movegen\" off\n"
     "  ,nosort   \"Sort Moves\" off\n"
     "  ,nobest   \"Best Move First\" off\n"
-    "  The three options are on unless turned off, as in the game.\n"
-    "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest";
+    "  The three options are on unless turned off, as in the game.\n"    "  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)\n"
+    "  ,nodes=N  H6 only: at most N positions per move (default no limit)\n"
+    "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250";
 
 const char footer[] =
     "A move is one turn of one side; the opening's random moves count, and so does\n"

@@ -24,8 +24,8 @@
 // returns what is wrong.
 std::string decimal(std::string &text);
 
-// Reads "H<1-5>[:<plies>][,noopt][,nosort][,nobest]" (also "opt", "sort",
-// "best" to say the default aloud). On failure returns nothing and says why
+// Reads "H<1-6>[:<plies>][,noopt][,nosort][,nobest]" (also "opt", "sort",
+// "best" to say the default aloud), and for H6 ",ms=N" and ",nodes=N". On failure returns nothing and says why
 // in error.
 std::optional<playersettings> parseplayer(std::string_view text, std::string &error);
 

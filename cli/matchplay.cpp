@@ -11,6 +11,7 @@
 #include "board.h"
 #include "bounds.h"
 #include "driver.h"
+#include "expert.h"
 #include "rules.h"
 #include "search.h"
 #include "sides.h"
@@ -28,7 +29,15 @@ const optionword optionwords[] = {
     {"best", "nobest", &playersettings::bestmovefirst},
 };
 
-const char playerform[] = "expected H1..H5, optionally :PLIES and ,noopt ,nosort ,nobest";
+const char playerform[] = "expected H1..H6, optionally :PLIES and ,noopt ,nosort ,nobest";
+
+// The Expert's limits: ",ms=N" milliseconds and ",nodes=N" positions per
+// move.
+struct limitword {
+    std::string_view name;
+    long long most;
+};
+const limitword limitwords[] = {{"ms", 3600000}, {"nodes", 1000000000000}};
 
 } // namespace
 
@@ -56,7 +65,7 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
     std::string_view head = text.substr(0, comma);
     std::string_view rest = comma == std::string_view::npos ? "" : text.substr(comma);
 
-    if (head.size() < 2 || (head[0] != 'H' && head[0] != 'h') || head[1] < '1' || head[1] > '5')
+    if (head.size() < 2 || (head[0] != 'H' && head[0] != 'h') || head[1] < '1' || head[1] > '6')
         return fail(playerform);
     p.heuristic = head[1] - '1';
     head.remove_prefix(2);
@@ -79,12 +88,30 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         const auto next = rest.find(',');
         const std::string_view word = rest.substr(0, next);
         rest = next == std::string_view::npos ? "" : rest.substr(next);
+        const auto equals = word.find('=');
+        if (equals != std::string_view::npos) {
+            const std::string_view name = word.substr(0, equals);
+            const auto l = std::find_if(std::begin(limitwords), std::end(limitwords),
+                                        [&](const limitword &l) { return name == l.name; });
+            if (l == std::end(limitwords) || p.heuristic != 5)
+                return fail("only H6 takes a limit, ms=N or nodes=N");
+            long long value = 0;
+            std::string digits(word.substr(equals + 1));
+            if (digits.empty() || digits[0] == '-' || !decimal(digits).empty() ||
+                !CLI::detail::lexical_cast(digits, value) || value < 1 || value > l->most)
+                return fail(std::string(name) + " must be a whole number from 1 to " + std::to_string(l->most));
+            if (name == "ms")
+                p.millis = static_cast<int>(value);
+            else
+                p.nodes = value;
+            continue;
+        }
         const auto w = std::find_if(std::begin(optionwords), std::end(optionwords),
                                     [&](const optionword &w) { return word == w.on || word == w.off; });
         if (w == std::end(optionwords)) {
             std::string why = "unknown option '";
             why += word;
-            why += "' (options are noopt, nosort, nobest)";
+            why += "' (options are noopt, nosort, nobest; for H6 also ms=N, nodes=N)";
             return fail(why);
         }
         p.*w->flag = word == w->on;
@@ -106,6 +133,10 @@ std::string playername(const playersettings &p)
             name += w.off;
         }
     }
+    if (p.millis)
+        name += ",ms=" + std::to_string(p.millis);
+    if (p.nodes)
+        name += ",nodes=" + std::to_string(p.nodes);
     return name;
 }
 
@@ -115,6 +146,8 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
     gameresult game;
     overflowcounter overflows;
     initboard();
+    // Every position the game has been through, with the side to move.
+    std::vector<std::uint64_t> keys;
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
         const char side = sideletter(mover);
@@ -124,7 +157,9 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
 
         const auto start = std::chrono::steady_clock::now();
         int from = -1, to = -1;
-        const bool found = choosemove(side, opening ? 0 : setting, gen, from, to);
+        keys.push_back(expert::keyof(cells, mover));
+        const bool found =
+            choosemove(side, opening ? 0 : setting, gen, from, to, {keys, p.millis, p.nodes});
         const auto elapsed = std::chrono::steady_clock::now() - start;
 
         game.moves = turn + 1;

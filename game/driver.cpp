@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "board.h"
+#include "expert.h"
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
@@ -78,6 +79,24 @@ bool searchedmove(char side, int number, int &from, int &to)
     return true;
 }
 
+// The Expert of this thread: its table stays allocated from move to move
+// (a new search never reads the entries of the last one).
+bool expertmove(char side, const expertcontext &context, int &from, int &to)
+{
+    thread_local expert::search player;
+    expert::limits limits;
+    limits.depth = curplies;
+    limits.millis = context.millis > 0 ? context.millis : expert::gamemillis;
+    limits.nodes = context.nodes;
+    const expert::result r = player.choose(cells, sideindex(side), limits, context.seen);
+    nodes = r.nodes;
+    if (r.move.from < 0)
+        return false;
+    from = r.move.from;
+    to = r.move.to;
+    return true;
+}
+
 } // namespace
 
 int elapsedms(long startseconds, int startmillis, long endseconds, int endmillis)
@@ -85,20 +104,23 @@ int elapsedms(long startseconds, int startmillis, long endseconds, int endmillis
     return static_cast<int>((endseconds - startseconds) * 1000 + (endmillis - startmillis));
 }
 
-bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, int &to)
+bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, int &to,
+                const expertcontext &context)
 {
     nodes = 0;
     if (heuristicsetting == 0)
         return randommove(side, gen, from, to);
+    if (heuristicsetting == 5)
+        return expertmove(side, context, from, to);
     return searchedmove(side, heuristicsetting, from, to);
 }
 
-bool computermove()
+bool computermove(std::span<const std::uint64_t> seen)
 {
     cancelmove = false;
     const stamp start = now();
     int from = -1, to = -1;
-    const bool found = choosemove(computerpiece, heuristic[currentplayer], randomgen, from, to);
+    const bool found = choosemove(computerpiece, heuristic[currentplayer], randomgen, from, to, {seen});
     const stamp end = now();
     if (!found || cancelmove)
         return false;

@@ -2,7 +2,9 @@
 // computer move.
 #pragma once
 
+#include <cstdint>
 #include <random>
+#include <span>
 
 #include "search.h"
 
@@ -24,11 +26,22 @@ extern std::mt19937 randomgen;
 // applies, blinks and counts nothing more of it.
 extern bool cancelmove;
 
-// Chooses the move of side on cells with heuristic setting 0 (random) to 4,
+// What the Expert (heuristic setting 5) takes besides the active search
+// parameters: the keys of the positions the game has already been through
+// (expert::keyof), which it does not go back to, and its limits of time and
+// positions per move (0 milliseconds: the game's cap; 0 positions: none).
+struct expertcontext {
+    std::span<const std::uint64_t> seen;
+    int millis = 0;
+    long long nodes = 0;
+};
+
+// Chooses the move of side on cells with heuristic setting 0 (random) to 5,
 // using the active search parameters and drawing random numbers from gen.
 // Sets nodes. Leaves cells as it found it. Returns false, leaving from and to
 // alone, when side has no move.
-bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, int &to);
+bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, int &to,
+                const expertcontext &context = {});
 
 // One computer move for computerpiece with heuristic[currentplayer]: choose,
 // time, apply, blink, count and show the statistics. Returns false when the
@@ -36,7 +49,7 @@ bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, i
 // cancelled: before the blink nothing is applied, during it the move is
 // already on the board (the Start that cancelled it resets the board anyway)
 // and nothing is counted.
-bool computermove();
+bool computermove(std::span<const std::uint64_t> seen = {});
 
 // Milliseconds between two stamps of whole seconds plus milliseconds.
 int elapsedms(long startseconds, int startmillis, long endseconds, int endmillis);

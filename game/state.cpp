@@ -19,9 +19,10 @@ bool sortmoves[2] = {true, true};
 bool bestmovefirst[2] = {true, true};
 int blinks = 1;
 
-const char heurnames[5][50] = {"Random", "Vertical", "VH", "VHSplit", "VHSBack"};
-const char *const heuristicnames[5] = {"H1 : Random", "H2 : Vertical", "H3 : H2 + Horizontal",
-                                       "H4 : H3 + Split", "H5 : H4 + Back Moves"};
+const char heurnames[heuristics][50] = {"Random", "Vertical", "VH", "VHSplit", "VHSBack", "Expert"};
+const char *const heuristicnames[heuristics] = {"H1 : Random",          "H2 : Vertical",
+                                                "H3 : H2 + Horizontal", "H4 : H3 + Split",
+                                                "H5 : H4 + Back Moves", "H6 : Expert"};
 
 void resetstate()
 {

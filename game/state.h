@@ -16,7 +16,7 @@ extern bool paused;
 
 // Settings, index 0 Player 1, 1 Player 2.
 extern int playertype[2];       // 0 human, 1 computer
-extern int heuristic[2];        // 0 "H1 : Random" .. 4 "H5 : H4 + Back Moves"
+extern int heuristic[2];        // 0 "H1 : Random" .. 5 "H6 : Expert"
 extern int plies[2];
 extern bool optmovegen[2];
 extern bool sortmoves[2];
@@ -25,8 +25,9 @@ extern int blinks;              // shared by both players
 
 // The heuristics' short names, as the commentary shows them, and their long
 // names, as the configuration dialog lists them.
-extern const char heurnames[5][50];
-extern const char *const heuristicnames[5];
+constexpr int heuristics = 6;
+extern const char heurnames[heuristics][50];
+extern const char *const heuristicnames[heuristics];
 
 // Puts every variable above back to its value at program start.
 void resetstate();

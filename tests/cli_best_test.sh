@@ -159,7 +159,7 @@ grep -Eq '^248 214 14 [0-9]+$' "$work/out" && [ "$status" -eq 0 ] || fail "CRLF 
 
 badoptions=(
     "--heuristic 0 --plies 3"
-    "--heuristic 5 --plies 3"
+    "--heuristic 6 --plies 3"
     "--heuristic x --plies 3"
     "--heuristic 3x --plies 3"
     "--heuristic 99999999999 --plies 3"

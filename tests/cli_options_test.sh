@@ -81,7 +81,7 @@ bench --plies=2147483647|--plies: Value 2147483647 not in range 1 to 8
 bench --plies 0|--plies: Value 0 not in range 1 to 8
 bench --player H4:9|plies must be a whole number from 1 to 8
 bench --player H1|a random player (H1) does not search
-bench --heuristic 5|--heuristic: Value 5 not in range 1 to 4
+bench --heuristic 6|--heuristic: Value 6 not in range 1 to 5
 bench --reference-plies 6|not expected
 bench --fast|not expected: --fast
 bench --plies 0x3|--plies: '0x3' is not a decimal number

@@ -1,0 +1,517 @@
+#include "expert.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "engine.h"
+
+namespace expert {
+
+namespace {
+
+using engine::margin;
+using engine::paddedsize;
+
+// Scores beyond any evaluation: a win found ply plies from the root scores
+// win - ply, so that the nearest win is preferred.
+constexpr int win = 30000;
+constexpr int wonbound = win - 1000;
+constexpr int unbounded = 32000;
+
+// Deepest line the search follows, counting no reductions.
+constexpr int maxply = 64;
+
+// Most successors of one position: ten pieces, each with fewer
+// destinations than the star has holes.
+constexpr int maxmoves = 10 * 121;
+
+// Zobrist keys: one per side and padded cell, and one for Player 2 to move.
+// A fixed generator, so that keys (and with them every search) are the same
+// in every run.
+struct keytable {
+    zobrist piece[2][paddedsize];
+    zobrist tomove;
+};
+
+const keytable &keys()
+{
+    static const keytable table = [] {
+        keytable t{};
+        std::uint64_t x = 0x9e3779b97f4a7c15ull;
+        const auto next = [&x] {
+            // splitmix64
+            std::uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+            z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+            return z ^ (z >> 31);
+        };
+        for (auto &side : t.piece)
+            for (auto &k : side)
+                k = next();
+        t.tomove = next();
+        return t;
+    }();
+    return table;
+}
+
+// The number of steps from every hole of the star to the apex of each
+// side's goal camp, through the star, by breadth-first search. The apex
+// is the cell whose distance sum is least once the camp is full, so the
+// sum over a side's pieces falls to its least value (20) exactly when the
+// camp is filled, and every piece that moves deeper into the camp lowers
+// it. Jumps cover several steps in one move; the distance in steps is what
+// a jump gains, so the table measures both.
+struct distancetable {
+    unsigned char d[2][paddedsize];
+};
+
+const distancetable &distances()
+{
+    static const distancetable table = [] {
+        distancetable t{};
+        const int apex[2] = {topcamp[0], bottomcamp[9]};
+        for (int s = 0; s < 2; ++s) {
+            for (auto &x : t.d[s])
+                x = 255;
+            std::int16_t queue[boardsize];
+            int head = 0, tail = 0;
+            t.d[s][apex[s] + margin] = 0;
+            queue[tail++] = static_cast<std::int16_t>(apex[s]);
+            while (head < tail) {
+                const int c = queue[head++];
+                for (int dir = 1; dir <= 6; ++dir) {
+                    const int n = nextcell(c, dir);
+                    if (!instar(n) || t.d[s][n + margin] != 255)
+                        continue;
+                    t.d[s][n + margin] = static_cast<unsigned char>(t.d[s][c + margin] + 1);
+                    queue[tail++] = static_cast<std::int16_t>(n);
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Home camp of side: where its pieces start, the other side's goal.
+bool athome(int side, int padded)
+{
+    return engine::camps.bits[padded] >> otherside(side) & 1;
+}
+
+struct move {
+    std::int16_t from, to;
+    bool operator==(const move &) const = default;
+};
+
+constexpr move nomove{0, 0};
+
+enum bound : std::uint8_t { exact = 0, lower = 1, upper = 2 };
+
+struct entry {
+    zobrist key;
+    move best;
+    std::int16_t score;
+    std::int8_t depth;
+    std::uint8_t flags; // bound in bits 0-1, generation above
+};
+static_assert(sizeof(entry) == 16);
+
+using clock = std::chrono::steady_clock;
+
+} // namespace
+
+zobrist keyof(const char *board, int side)
+{
+    const keytable &z = keys();
+    zobrist key = side ? z.tomove : 0;
+    for (int i = 0; i < boardsize; ++i) {
+        if (board[i] == 'o')
+            key ^= z.piece[0][i + margin];
+        else if (board[i] == 'r')
+            key ^= z.piece[1][i + margin];
+    }
+    return key;
+}
+
+struct search::impl {
+    explicit impl(int tablebits)
+        : table(std::size_t{1} << tablebits), mask((std::size_t{1} << tablebits) - 1)
+    {
+    }
+
+    engine::position pos;
+    zobrist key = 0;
+    weights w;
+
+    std::vector<entry> table;
+    std::size_t mask;
+    std::uint8_t generation = 0;
+
+    std::array<std::array<move, 2>, maxply> killers{};
+    std::vector<std::int32_t> historytable = std::vector<std::int32_t>(2 * boardsize * boardsize);
+
+    struct frame {
+        move moves[maxmoves];
+        int order[maxmoves];
+    };
+    std::vector<frame> frames = std::vector<frame>(maxply);
+    zobrist path[maxply + 1];
+    std::vector<zobrist> seen; // the game's positions, sorted
+
+    limits lim;
+    const std::atomic<bool> *stop = nullptr;
+    clock::time_point deadline;
+    bool stopped = false;
+    nodecount nodes = 0;
+
+    const keytable &z = keys();
+    const distancetable &dist = distances();
+
+    std::int32_t &historyof(int side, move m)
+    {
+        return historytable[static_cast<std::size_t>((side * boardsize + m.from - margin) * boardsize + m.to -
+                                                margin)];
+    }
+
+    void make(move m, int side)
+    {
+        key ^= z.piece[side][m.from] ^ z.piece[side][m.to] ^ z.tomove;
+        pos.play({m.from, m.to, 0}, side);
+    }
+
+    void unmake(move m, int side)
+    {
+        pos.unplay({m.from, m.to, 0}, side, 0);
+        key ^= z.piece[side][m.from] ^ z.piece[side][m.to] ^ z.tomove;
+    }
+
+    // What side still has to do, in eighths of a step: the larger, the
+    // further from the goal.
+    int cost(int side) const
+    {
+        const unsigned char *d = dist.d[side];
+        const int n = pos.npieces[side];
+        int sum = 0, far = 0, home = 0;
+        for (int p = 0; p < n; ++p) {
+            const int c = pos.piece[side][p];
+            sum += d[c];
+            far = std::max(far, static_cast<int>(d[c]));
+            home += athome(side, c);
+        }
+        int walled = 0;
+        if (pos.goal[side] + 1 >= 10 - 1) {
+            // Nearly home: an opponent piece that cannot leave my goal
+            // leaves it unfillable.
+            const int other = otherside(side);
+            for (int p = 0; p < pos.npieces[other]; ++p) {
+                const int c = pos.piece[other][p];
+                walled += athome(other, c) && !pos.step[c] && !pos.jump[c];
+            }
+        }
+        const int lag = n ? (far * n - sum) / n : 0;
+        return w.distance * sum + w.home * home + w.lag * lag + w.walled * walled;
+    }
+
+    int evaluate(int side) const { return cost(otherside(side)) - cost(side); }
+
+    void checklimits()
+    {
+        if ((stop && stop->load(std::memory_order_relaxed)) || (lim.nodes && nodes >= lim.nodes) ||
+            (lim.millis && clock::now() >= deadline))
+            stopped = true;
+    }
+
+    bool repeated(int ply) const
+    {
+        for (int p = ply - 2; p >= 0; p -= 2)
+            if (path[p] == key)
+                return true;
+        return std::binary_search(seen.begin(), seen.end(), key);
+    }
+
+    entry *probe()
+    {
+        entry &e = table[key & mask];
+        return e.key == key && (e.flags >> 2) == generation ? &e : nullptr;
+    }
+
+    void store(int depth, int ply, int score, bound b, move best)
+    {
+        entry &e = table[key & mask];
+        const bool mine = e.key == key && (e.flags >> 2) == generation;
+        // Keep a deeper result of the same position; replace anything else.
+        if (mine && e.depth > depth && b != exact)
+            return;
+        // Wins are stored as distances from this position.
+        if (score >= wonbound)
+            score += ply;
+        else if (score <= -wonbound)
+            score -= ply;
+        e.key = key;
+        if (!(best == nomove) || !mine)
+            e.best = best;
+        e.score = static_cast<std::int16_t>(score);
+        e.depth = static_cast<std::int8_t>(depth);
+        e.flags = static_cast<std::uint8_t>(generation << 2 | b);
+    }
+
+    static int fromtable(int score, int ply)
+    {
+        if (score >= wonbound)
+            return score - ply;
+        if (score <= -wonbound)
+            return score + ply;
+        return score;
+    }
+
+    // Successors of side in generation order.
+    int generate(int side, move *out)
+    {
+        const engine::maskview view = pos.view();
+        engine::cellset found;
+        std::int16_t queue[paddedsize];
+        int n = 0;
+        const int npieces = std::min(pos.npieces[side], 10);
+        for (int p = 0; p < npieces; ++p) {
+            const int from = pos.piece[side][p];
+            engine::reach(view, from, found, pos.marks, queue);
+            engine::keepgenerated(found, from, side);
+            for (int k = 0; k < static_cast<int>(sizeof found.w / sizeof found.w[0]); ++k)
+                for (std::uint64_t bits = found.w[k]; bits; bits &= bits - 1)
+                    out[n++] = {static_cast<std::int16_t>(from),
+                                static_cast<std::int16_t>((k << 6) + __builtin_ctzll(bits))};
+        }
+        return n;
+    }
+
+    // Ordering keys: the table's move, then the killers, then the rest by
+    // the distance they gain and their history.
+    void order(frame &f, int n, int side, int ply, move hashmove)
+    {
+        const unsigned char *d = dist.d[side];
+        for (int k = 0; k < n; ++k) {
+            const move m = f.moves[k];
+            int v;
+            if (m == hashmove)
+                v = 1 << 30;
+            else if (m == killers[ply][0])
+                v = (1 << 29) + 1;
+            else if (m == killers[ply][1])
+                v = 1 << 29;
+            else
+                v = ((d[m.from] - d[m.to] + 32) << 20) + std::min(historyof(side, m), (1 << 20) - 1);
+            f.order[k] = v;
+        }
+    }
+
+    // Brings the best remaining entry to place k.
+    static void pick(frame &f, int k, int n)
+    {
+        int best = k;
+        for (int q = k + 1; q < n; ++q)
+            if (f.order[q] > f.order[best])
+                best = q;
+        if (best != k) {
+            std::swap(f.order[k], f.order[best]);
+            std::swap(f.moves[k], f.moves[best]);
+        }
+    }
+
+    bool iskiller(move m, int ply) const { return m == killers[ply][0] || m == killers[ply][1]; }
+
+    void reward(move m, int side, int ply, int depth)
+    {
+        if (!(m == killers[ply][0])) {
+            killers[ply][1] = killers[ply][0];
+            killers[ply][0] = m;
+        }
+        std::int32_t &h = historyof(side, m);
+        h = std::min(h + depth * depth, (1 << 20) - 1);
+    }
+
+    int pvs(int side, int depth, int ply, int alpha, int beta)
+    {
+        ++nodes;
+        if ((nodes & 1023) == 0)
+            checklimits();
+        if (stopped)
+            return 0;
+        path[ply] = key;
+        if (ply > 0 && repeated(ply))
+            return 0;
+        if (ply >= maxply - 1)
+            return evaluate(side);
+
+        const bool pvnode = beta - alpha > 1;
+        move hashmove = nomove;
+        if (const entry *e = probe()) {
+            hashmove = e->best;
+            if (!pvnode && e->depth >= depth) {
+                const int v = fromtable(e->score, ply);
+                const bound b = static_cast<bound>(e->flags & 3);
+                if (b == exact || (b == lower && v >= beta) || (b == upper && v <= alpha))
+                    return v;
+            }
+        }
+        if (depth <= 0)
+            return evaluate(side);
+
+        frame &f = frames[static_cast<std::size_t>(ply)];
+        const int n = generate(side, f.moves);
+        if (n == 0)
+            return evaluate(side);
+        for (int k = 0; k < n; ++k)
+            if (pos.overafter({f.moves[k].from, f.moves[k].to, 0}, side)) {
+                store(depth, ply, win - ply - 1, exact, f.moves[k]);
+                return win - ply - 1;
+            }
+        order(f, n, side, ply, hashmove);
+
+        const int original = alpha;
+        int best = -unbounded;
+        move bestmove = nomove;
+        const unsigned char *d = dist.d[side];
+        for (int k = 0; k < n; ++k) {
+            pick(f, k, n);
+            const move m = f.moves[k];
+            // Late moves that gain no distance are searched one ply less
+            // first, and again in full only when they raise alpha.
+            const int reduction =
+                depth >= 3 && k >= 4 && !iskiller(m, ply) && d[m.from] - d[m.to] <= 0 ? 1 : 0;
+            make(m, side);
+            int v;
+            if (k == 0) {
+                v = -pvs(otherside(side), depth - 1, ply + 1, -beta, -alpha);
+            } else {
+                v = -pvs(otherside(side), depth - 1 - reduction, ply + 1, -alpha - 1, -alpha);
+                if (v > alpha && (reduction || v < beta))
+                    v = -pvs(otherside(side), depth - 1, ply + 1, -beta, -alpha);
+            }
+            unmake(m, side);
+            if (stopped)
+                return 0;
+            if (v > best) {
+                best = v;
+                bestmove = m;
+            }
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta) {
+                    reward(m, side, ply, depth);
+                    break;
+                }
+            }
+        }
+        store(depth, ply, best, best >= beta ? lower : best > original ? exact : upper, bestmove);
+        return best;
+    }
+
+    // One depth at the root: every move, the previous best first. Sets
+    // rootbest to the best move found, also when stopped part way.
+    int root(int side, int depth, frame &f, int n, move &rootbest)
+    {
+        ++nodes;
+        path[0] = key;
+        int alpha = -unbounded;
+        const int beta = unbounded;
+        for (int k = 0; k < n; ++k) {
+            pick(f, k, n);
+            const move m = f.moves[k];
+            make(m, side);
+            int v;
+            if (pos.goal[side] == 10) {
+                v = win - 1;
+            } else if (k == 0) {
+                v = -pvs(otherside(side), depth - 1, 1, -beta, -alpha);
+            } else {
+                v = -pvs(otherside(side), depth - 1, 1, -alpha - 1, -alpha);
+                if (v > alpha && !stopped)
+                    v = -pvs(otherside(side), depth - 1, 1, -beta, -alpha);
+            }
+            unmake(m, side);
+            if (stopped)
+                break;
+            if (v > alpha) {
+                alpha = v;
+                rootbest = m;
+            }
+        }
+        return alpha;
+    }
+
+    result choose(const char *board, int side, const limits &l, std::span<const zobrist> history,
+                  const std::atomic<bool> *stopflag)
+    {
+        const clock::time_point start = clock::now();
+        lim = l;
+        stop = stopflag;
+        deadline = start + std::chrono::milliseconds(l.millis);
+        stopped = false;
+        nodes = 0;
+        // Entries of earlier searches are left behind, not cleared: a new
+        // generation tells them apart, and the search stays the same
+        // whatever was searched before.
+        if (++generation == 64) {
+            generation = 0;
+            std::fill(table.begin(), table.end(), entry{});
+        }
+        for (auto &k : killers)
+            k = {nomove, nomove};
+        std::fill(historytable.begin(), historytable.end(), 0);
+        seen.assign(history.begin(), history.end());
+        std::sort(seen.begin(), seen.end());
+
+        pos.load(board, 0);
+        pos.prepare();
+        key = keyof(board, side);
+
+        result r;
+        frame &f = frames[0];
+        const int n = generate(side, f.moves);
+        if (n == 0 || pos.over())
+            return r;
+        // The moves in order of the distance they gain at first, and with
+        // the best of each depth first afterwards.
+        order(f, n, side, 0, nomove);
+        move best = nomove;
+        const int deepest = l.depth > 0 ? std::min(l.depth, maxply - 2) : maxply - 2;
+        for (int depth = 1; depth <= deepest; ++depth) {
+            move found = nomove;
+            const int v = root(side, depth, f, n, found);
+            if (!(found == nomove))
+                best = found;
+            if (stopped)
+                break;
+            r.score = v;
+            r.depth = depth;
+            if (v >= wonbound || v <= -wonbound)
+                break;
+            // The best move first at the next depth, the others in their
+            // last order.
+            for (int k = 0; k < n; ++k)
+                f.order[k] = f.moves[k] == best ? 1 << 30 : f.order[k] - 1;
+        }
+        if (best == nomove)
+            best = f.moves[0];
+        r.move = {best.from - margin, best.to - margin};
+        r.nodes = nodes;
+        r.stopped = stopped;
+        return r;
+    }
+};
+
+search::search(int tablebits) : d(std::make_unique<impl>(tablebits)) {}
+search::~search() = default;
+
+result search::choose(const char *board, int side, const limits &l, std::span<const zobrist> history,
+                      const std::atomic<bool> *stop)
+{
+    d->w = eval;
+    return d->choose(board, side, l, history, stop);
+}
+
+} // namespace expert

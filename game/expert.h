@@ -1,0 +1,78 @@
+// The Expert: an iterative-deepening principal-variation search with a
+// transposition table keyed by Zobrist hashes, killer and history move
+// ordering, and an evaluation of the race built on each piece's shortest
+// path to its goal. It plays on the engine's position (engine.h) with the
+// game's own successor generation, and reads and writes no global state
+// besides the successor filter's forward-only option.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "search.h"
+#include "sides.h"
+
+namespace expert {
+
+using zobrist = std::uint64_t;
+
+// Key of a 289-letter board with side (0 'o', 1 'r') to move; the search
+// keeps the same key up to date move by move.
+zobrist keyof(const char *board, int side);
+
+// Whichever comes first ends the search; 0 leaves a limit out. With depth
+// or node limits alone the search is deterministic.
+struct limits {
+    int depth = 8;
+    nodecount nodes = 0;
+    int millis = 0;
+};
+
+// Time cap of a move in the game: the dialog's plies give the depth, and no
+// depth keeps a player waiting longer than this.
+constexpr int gamemillis = 2000;
+
+struct result {
+    piecemove move;      // {-1, -1} when side has no move
+    int score = 0;       // for the side to move, from the last finished depth
+    int depth = 0;       // deepest depth finished
+    nodecount nodes = 0; // positions visited
+    bool stopped = false; // ended by the time, node limit or stop flag
+};
+
+// Weights of the evaluation, in eighths of one step of distance.
+struct weights {
+    int distance = 8; // per step of every piece's distance to its goal
+    int home = 6;     // per piece still in its home camp
+    int lag = 2;      // per step the rearmost piece trails the mean distance
+    int walled = 64;  // per opponent piece that cannot leave its home (my goal)
+};
+
+class search {
+public:
+    // A transposition table of 2^tablebits entries of 16 bytes.
+    explicit search(int tablebits = 20);
+    ~search();
+    search(const search &) = delete;
+    search &operator=(const search &) = delete;
+
+    // The move of side on a 289-letter board. history holds the keys of the
+    // positions already seen in the game (any side to move); reaching one
+    // again in the search counts as a draw. stop, when given, ends the
+    // search as soon as it is set; the move is then the best one of the
+    // deepest finished depth (or of the first move searched, when no depth
+    // finished). Successor generation keeps what it keeps for the other
+    // players, with the active forward-only option.
+    result choose(const char *board, int side, const limits &l, std::span<const zobrist> history = {},
+                  const std::atomic<bool> *stop = nullptr);
+
+    weights eval;
+
+private:
+    struct impl;
+    std::unique_ptr<impl> d;
+};
+
+} // namespace expert
