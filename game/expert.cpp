@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "zobrist.h"
 
 namespace expert {
 
@@ -17,7 +18,7 @@ using engine::paddedsize;
 
 // Scores beyond any evaluation: a win found ply plies from the root scores
 // win - ply, so that the nearest win is preferred.
-constexpr int win = 30000;
+constexpr int win = winscore;
 constexpr int wonbound = win - 1000;
 constexpr int unbounded = 32000;
 
@@ -27,35 +28,6 @@ constexpr int maxply = 64;
 // Most successors of one position: ten pieces, each with fewer
 // destinations than the star has holes.
 constexpr int maxmoves = 10 * 121;
-
-// Zobrist keys: one per side and padded cell, and one for Player 2 to move.
-// A fixed generator, so that keys (and with them every search) are the same
-// in every run.
-struct keytable {
-    zobrist piece[2][paddedsize];
-    zobrist tomove;
-};
-
-const keytable &keys()
-{
-    static const keytable table = [] {
-        keytable t{};
-        std::uint64_t x = 0x9e3779b97f4a7c15ull;
-        const auto next = [&x] {
-            // splitmix64
-            std::uint64_t z = (x += 0x9e3779b97f4a7c15ull);
-            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-            z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-            return z ^ (z >> 31);
-        };
-        for (auto &side : t.piece)
-            for (auto &k : side)
-                k = next();
-        t.tomove = next();
-        return t;
-    }();
-    return table;
-}
 
 // The number of steps from every hole of the star to the apex of each
 // side's goal camp, through the star, by breadth-first search. The apex
@@ -126,15 +98,7 @@ using clock = std::chrono::steady_clock;
 
 zobrist keyof(const char *board, int side)
 {
-    const keytable &z = keys();
-    zobrist key = side ? z.tomove : 0;
-    for (int i = 0; i < boardsize; ++i) {
-        if (board[i] == 'o')
-            key ^= z.piece[0][i + margin];
-        else if (board[i] == 'r')
-            key ^= z.piece[1][i + margin];
-    }
-    return key;
+    return engine::keyof(board, side);
 }
 
 struct search::impl {
@@ -143,8 +107,9 @@ struct search::impl {
     {
     }
 
-    engine::position pos;
-    zobrist key = 0;
+    engine::keyedposition keyed;
+    engine::position &pos = keyed.pos;
+    const zobrist &key = keyed.key;
     weights w;
 
     std::vector<entry> table;
@@ -168,7 +133,6 @@ struct search::impl {
     bool stopped = false;
     nodecount nodes = 0;
 
-    const keytable &z = keys();
     const distancetable &dist = distances();
 
     std::int32_t &historyof(int side, move m)
@@ -177,17 +141,9 @@ struct search::impl {
                                                 margin)];
     }
 
-    void make(move m, int side)
-    {
-        key ^= z.piece[side][m.from] ^ z.piece[side][m.to] ^ z.tomove;
-        pos.play({m.from, m.to, 0}, side);
-    }
-
-    void unmake(move m, int side)
-    {
-        pos.unplay({m.from, m.to, 0}, side, 0);
-        key ^= z.piece[side][m.from] ^ z.piece[side][m.to] ^ z.tomove;
-    }
+    // The side to move is the keyed position's own.
+    void make(move m) { keyed.play(m.from, m.to); }
+    void unmake(move m) { keyed.unplay(m.from, m.to); }
 
     // What side still has to do, in eighths of a step: the larger, the
     // further from the goal.
@@ -382,7 +338,7 @@ struct search::impl {
             // first, and again in full only when they raise alpha.
             const int reduction =
                 depth >= 3 && k >= 4 && !iskiller(m, ply) && d[m.from] - d[m.to] <= 0 ? 1 : 0;
-            make(m, side);
+            make(m);
             int v;
             if (k == 0) {
                 v = -pvs(otherside(side), depth - 1, ply + 1, -beta, -alpha);
@@ -391,7 +347,7 @@ struct search::impl {
                 if (v > alpha && (reduction || v < beta))
                     v = -pvs(otherside(side), depth - 1, ply + 1, -beta, -alpha);
             }
-            unmake(m, side);
+            unmake(m);
             if (stopped)
                 return 0;
             if (v > best) {
@@ -421,7 +377,7 @@ struct search::impl {
         for (int k = 0; k < n; ++k) {
             pick(f, k, n);
             const move m = f.moves[k];
-            make(m, side);
+            make(m);
             int v;
             if (pos.goal[side] == 10) {
                 v = win - 1;
@@ -432,7 +388,7 @@ struct search::impl {
                 if (v > alpha && !stopped)
                     v = -pvs(otherside(side), depth - 1, 1, -beta, -alpha);
             }
-            unmake(m, side);
+            unmake(m);
             if (stopped)
                 break;
             if (v > alpha) {
@@ -465,9 +421,7 @@ struct search::impl {
         seen.assign(history.begin(), history.end());
         std::sort(seen.begin(), seen.end());
 
-        pos.load(board, 0);
-        pos.prepare();
-        key = keyof(board, side);
+        keyed.load(board, side);
 
         result r;
         frame &f = frames[0];

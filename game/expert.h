@@ -30,6 +30,10 @@ struct limits {
     int millis = 0;
 };
 
+// The score of a won game: a forced win in n plies scores winscore - n,
+// a forced loss the negative.
+constexpr int winscore = 30000;
+
 // Time cap of a move in the game: the dialog's plies give the depth, and no
 // depth keeps a player waiting longer than this.
 constexpr int gamemillis = 2000;

@@ -18,6 +18,7 @@
 #include "comment.h"
 #include "config.h"
 #include "driver.h"
+#include "expert.h"
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
@@ -268,7 +269,7 @@ bool Tcc::playcomputerturn(int player)
     if (!startpending && !closing) {
         usesettings(settingsof(player));
         before = recordturn();
-        moved = computermove();
+        moved = computermove(seenkeys());
     }
     incomputerturn = false;
     if (closing)
@@ -371,6 +372,16 @@ void Tcc::openhumanturn(int player)
     turnstart = recordturn();
 }
 
+std::vector<std::uint64_t> Tcc::seenkeys() const
+{
+    std::vector<std::uint64_t> keys;
+    keys.reserve(history.size() + 1);
+    for (const turnrecord &turn : history)
+        keys.push_back(expert::keyof(turn.board, turn.player));
+    keys.push_back(expert::keyof(cells, currentplayer));
+    return keys;
+}
+
 Tcc::turnrecord Tcc::recordturn() const
 {
     turnrecord turn;
@@ -465,7 +476,8 @@ void Tcc::hintactionTriggered()
         mine.heuristic = 3;
     const int setting = usesettings(mine);
     int from = -1, to = -1;
-    const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
+    const std::vector<std::uint64_t> seen = seenkeys();
+    const bool found = choosemove(sideletter(player), setting, randomgen, from, to, {seen});
     copyboard(shown, cells);
     nodes = savednodes;
     usesettings(saved);

@@ -82,6 +82,9 @@ private:
     };
     turnrecord recordturn() const;
     void reopenturn(const turnrecord &turn);
+    // The keys of the game's positions so far, the current one last: the
+    // Expert does not go back to them.
+    std::vector<std::uint64_t> seenkeys() const;
 
     void newgame();
     void openhumanturn(int player);

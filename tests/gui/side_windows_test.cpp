@@ -145,6 +145,9 @@ private slots:
         QTest::newRow("none") << 4 << true << false << false
                               << QStringList{"Player 1 is computer", "Heur : VHSBack",
                                              "Optimization : Yes", "Mode : None", "Plies : 5"};
+        QTest::newRow("expert") << 5 << true << true << true
+                                << QStringList{"Player 1 is computer", "Heur : Expert",
+                                               "Optimization : Yes", "Mode : Sort", "Plies : 5"};
     }
 
     void modesandheuristicnames()

@@ -10,6 +10,7 @@
 #include "board.h"
 #include "comment.h"
 #include "driver.h"
+#include "expert.h"
 #include "guitest.h"
 #include "sides.h"
 #include "state.h"
@@ -58,6 +59,30 @@ private slots:
         QCOMPARE(d->totaltime1->text(), "Total Time : " + ms);
         QCOMPARE(d->averagetime1->text(), "Average Time : " + ms);
         QCOMPARE(d->noofnodes2label->text(), QString("No. of Nodes:"));
+    }
+
+    // The Expert moves as its own search chooses, and the commentary names it.
+    void expertmakesacomputermove()
+    {
+        playertype[0] = 1;
+        playertype[1] = 0;
+        heuristic[0] = 5;
+        plies[0] = 3;
+        cc->blinktimer->setInterval(5);
+        initboard();
+        expert::search own;
+        const expert::result expected = own.choose(cells, 0, {.depth = 3});
+        QVERIFY(expected.move.from >= 0);
+
+        cc->ui->startbtn->click();
+        QTRY_COMPARE(status(), QString("Player 2 First Move"));
+        QCOMPARE(commentarydlg->ui->heuristic1label->text(), QString("Heur : Expert"));
+        QCOMPARE(movecount[0], 1);
+        QCOMPARE(totalnodes[0], expected.nodes);
+        QCOMPARE(cells[expected.move.from], 'c');
+        QCOMPARE(cells[expected.move.to], 'o');
+        QCOMPARE(commentarydlg->ui->noofnodes1label->text(),
+                 QString("Nodes : %1").arg(static_cast<long long>(expected.nodes)));
     }
 
     void blinkringsblackthenwhite_data()

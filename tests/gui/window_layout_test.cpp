@@ -198,7 +198,7 @@ private slots:
         QVERIFY(ConfigDlg->ui->OKBtn->isDefault());
 
         const QStringList heuristics{"H1 : Random", "H2 : Vertical", "H3 : H2 + Horizontal",
-                                     "H4 : H3 + Split", "H5 : H4 + Back Moves"};
+                                     "H4 : H3 + Split", "H5 : H4 + Back Moves", "H6 : Expert"};
         for (QComboBox *list : {ConfigDlg->ui->heuristic1, ConfigDlg->ui->heuristic2}) {
             QVERIFY(!list->isEditable());
             QStringList items;
