@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# The search's results guarded by one number: the node total of the default
-# 'chinesecheckers-cli bench' over its fixed positions must be the one kept in
-# tests/bench_nodes. A change of search results (moves searched, pruning,
-# move order) changes the total; a change that is meant to alter them
-# records the new total there in the same commit.
-# Usage: bench_nodes_test.sh PATH-TO-chinesecheckers-cli PATH-TO-bench_nodes
+# The searches' results guarded by one number each: the node total of the
+# default 'chinesecheckers-cli bench' over its fixed positions must be the one
+# kept in tests/bench_nodes, and that of 'bench --player H6:6' (the Expert)
+# the one in tests/bench_nodes_expert. A change of search results (moves
+# searched, pruning, move order, evaluation) changes the total; a change that
+# is meant to alter them records the new total there in the same commit.
+# Usage: bench_nodes_test.sh PATH-TO-chinesecheckers-cli PATH-TO-bench_nodes PATH-TO-bench_nodes_expert
 set -u
-cli=$1 recorded=$(cat "$2")
-out=$("$cli" bench) || { echo "FAIL: bench exits with $?"; exit 1; }
-total=$(tail -1 <<<"$out" | sed -n 's/^nodes searched: \([0-9]*\)$/\1/p')
-if [ "$total" != "$recorded" ]; then
-    echo "$out"
-    echo "FAIL: bench searched '$total' nodes, tests/bench_nodes records $recorded"
-    exit 1
-fi
-echo "bench node total $total as recorded"
+cli=$1
+failed=0
+check() {
+    local recorded=$(cat "$1") out total
+    shift
+    out=$("$cli" bench "$@") || { echo "FAIL: bench $* exits with $?"; failed=1; return; }
+    total=$(tail -1 <<<"$out" | sed -n 's/^nodes searched: \([0-9]*\)$/\1/p')
+    if [ "$total" != "$recorded" ]; then
+        echo "$out"
+        echo "FAIL: bench $* searched '$total' nodes, $(basename "$1") records $recorded"
+        failed=1
+        return
+    fi
+    echo "bench $* node total $total as recorded"
+}
+check "$2"
+check "$3" --player H6:6
+exit $failed

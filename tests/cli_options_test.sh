@@ -72,7 +72,7 @@ best --heuristic 3 --plies 99999999999999999999|--plies
 best --player H4:9|bad player 'H4:9': plies must be a whole number from 1 to 8
 best --player H4:2147483647|plies must be a whole number from 1 to 8
 best --player H4:3 --plies 3|--player excludes --plies
-best --player H6|bad player 'H6'
+best --player H7|bad player 'H7'
 best --fast|not expected: --fast
 best|--player (or --heuristic with --plies) is required
 bench --plies 9|--plies: Value 9 not in range 1 to 8

@@ -69,6 +69,9 @@ TEST(ParsePlayer, ReadsHeuristicPliesAndOptions)
         // The last word about an option holds.
         {"H4:2,nosort,sort,opt", {3, 2, true, true, true}, "H4:2"},
         {"H1:4,noopt", {0, 4, false, true, true}, "H1"},
+        {"H6:8", {5, 8, true, true, true}, "H6:8"},
+        {"H6:6,ms=250", {5, 6, true, true, true, 250, 0}, "H6:6,ms=250"},
+        {"H6:7,nodes=100000,ms=50", {5, 7, true, true, true, 50, 100000}, "H6:7,ms=50,nodes=100000"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -92,15 +95,19 @@ TEST(ParsePlayer, RejectsBadDescriptionsWithAReason)
         const char *text;
         const char *reason;
     } cases[] = {
-        {"", "expected H1..H5"},
-        {"H", "expected H1..H5"},
-        {"H0", "expected H1..H5"},
-        {"H6:3", "expected H1..H5"},
-        {"X4:3", "expected H1..H5"},
-        {"4:3", "expected H1..H5"},
-        {"H43", "expected H1..H5"},
-        {"H4;3", "expected H1..H5"},
-        {"H4:", "expected H1..H5"},
+        {"", "expected H1..H6"},
+        {"H", "expected H1..H6"},
+        {"H0", "expected H1..H6"},
+        {"H7:3", "expected H1..H6"},
+        {"H5:3,ms=10", "only H6 takes a limit"},
+        {"H6:3,ms=-1", "ms must be a whole number"},
+        {"H6:3,nodes=0", "nodes must be a whole number"},
+        {"H6:3,ms=3600001", "ms must be a whole number from 1 to 3600000"},
+        {"X4:3", "expected H1..H6"},
+        {"4:3", "expected H1..H6"},
+        {"H43", "expected H1..H6"},
+        {"H4;3", "expected H1..H6"},
+        {"H4:", "expected H1..H6"},
         {"H4:0", "plies must be"},
         {"H4:9", "plies must be a whole number from 1 to 8"},
         {"H4:-1", "plies must be"},
