@@ -50,7 +50,7 @@ struct result {
 struct weights {
     int distance = 8; // per step of every piece's distance to its goal
     int home = 6;     // per piece still in its home camp
-    int lag = 2;      // per step the rearmost piece trails the mean distance
+    int lag = 8;      // per step the rearmost piece trails the mean distance
     int walled = 64;  // per opponent piece that cannot leave its home (my goal)
 };
 
