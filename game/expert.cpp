@@ -292,7 +292,8 @@ struct search::impl {
     int pvs(int side, int depth, int ply, int alpha, int beta)
     {
         ++nodes;
-        if ((nodes & 1023) == 0)
+        // A quarter of a millisecond apart at the search's speed.
+        if ((nodes & 255) == 0)
             checklimits();
         if (stopped)
             return 0;
@@ -443,6 +444,10 @@ struct search::impl {
             r.score = v;
             r.depth = depth;
             if (v >= wonbound || v <= -wonbound)
+                break;
+            // A depth takes several times the one before: one started past
+            // half the time would be cut off long before it finished.
+            if (l.millis && clock::now() - start > std::chrono::milliseconds(l.millis) / 2)
                 break;
             // The best move first at the next depth, the others in their
             // last order.
