@@ -61,8 +61,9 @@ figures run(const playersettings &s)
 void depthpersecond()
 {
     const expert::limits second{.depth = 0, .nodes = 0, .millis = 1000};
-    initboard();
-    const expert::result opening = expertmove(cells, 'o', second);
+    char initial[boardsize];
+    initboard(initial);
+    const expert::result opening = expertmove(initial, 'o', second);
     std::printf("\ndepth in one second: opening %d (%lld nodes)", opening.depth,
                 static_cast<long long>(opening.nodes));
     int least = 1000, most = 0, sum = 0;

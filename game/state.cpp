@@ -1,16 +1,5 @@
 #include "state.h"
 
-int currentplayer;
-char humanpiece;
-char computerpiece;
-int selectedcell = -1;
-int fromcell = -1;
-bool acceptclicks;
-bool pieceselected;
-bool humanmoved;
-bool gameinprogress;
-bool paused;
-
 int playertype[2] = {0, 1};
 int heuristic[2] = {3, 3};
 int plies[2] = {3, 3};
@@ -24,14 +13,8 @@ const char *const heuristicnames[heuristics] = {"H1 : Random",          "H2 : Ve
                                                 "H3 : H2 + Horizontal", "H4 : H3 + Split",
                                                 "H5 : H4 + Back Moves", "H6 : Expert"};
 
-void resetstate()
+void resetsettings()
 {
-    currentplayer = 0;
-    humanpiece = 0;
-    computerpiece = 0;
-    selectedcell = -1;
-    fromcell = -1;
-    acceptclicks = pieceselected = humanmoved = gameinprogress = paused = false;
     for (int p = 0; p < 2; ++p) {
         playertype[p] = p;
         heuristic[p] = 3;
