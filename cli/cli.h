@@ -46,7 +46,7 @@ CLI::Option *addnumber(CLI::App &command, const std::string &name, T &value, con
     return command.add_option(name, value, help)->transform(CLI::Validator(decimal, ""));
 }
 
-// A player in the tool's notation, H<1-5>[:<plies>][,noopt][,nosort][,nobest]
+// A player in the tool's notation, H<1-6>[:<plies>][,noopt][,nosort][,nobest][,ms=N][,nodes=N]
 // (see parseplayer in match.h), as the value of option name; a bad one is
 // refused naming the option and what is wrong.
 CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
