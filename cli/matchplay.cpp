@@ -149,7 +149,7 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves,
 {
     gameresult game;
     overflowcounter overflows;
-    initboard();
+    initboard(cells);
     game.openingmoves = static_cast<int>(std::min<std::size_t>(opening.size(), maxmoves));
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
@@ -194,7 +194,7 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves,
 std::vector<piecemove> randomopening(int plies, std::mt19937 &gen)
 {
     std::vector<piecemove> moves;
-    initboard();
+    initboard(cells);
     for (int turn = 0; turn < plies; ++turn) {
         piecemove m;
         if (choosemove(sideletter(turn % 2), 0, gen, m.from, m.to))
@@ -210,7 +210,7 @@ std::vector<piecemove> randomopening(int plies, std::mt19937 &gen)
 
 bool replay(const std::vector<piecemove> &moves)
 {
-    initboard();
+    initboard(cells);
     for (std::size_t turn = 0; turn < moves.size(); ++turn) {
         if (gameover() || !legalturn(static_cast<int>(turn % 2), moves[turn]))
             return false;

@@ -500,7 +500,7 @@ TEST(Records, ReplayToTheFinalPosition)
         EXPECT_EQ(read.swapped, n % 2 == 0);
         EXPECT_EQ(read.winner, g.winner);
 
-        initboard();
+        initboard(cells);
         ASSERT_TRUE(replay(read.played));
         EXPECT_EQ(std::string(cells, boardsize), final);
         EXPECT_EQ(gameover(), n != 4);
