@@ -43,11 +43,13 @@ const char description[] =
 
 const char footer[] =
     "Openings: pair p plays opening p of the built-in suite of NOPENINGS openings\n"
-    "of SUITEPLIES moves (after the last, the first again: deterministic players\n"
-    "then repeat their games), or with --random-opening K, K random moves drawn\n"
-    "for the pair from the seed. The suite's openings are random ones that eight players\n"
-    "(H3 to H5 at 2 and 3 plies, H4 and H5 at 4), each against itself, won about\n"
-    "as often from either side; 'chinesecheckers-cli openings' makes such a suite.\n"
+    "of SUITEPLIES moves; after the last, the suite again, each opening followed\n"
+    "by two random moves drawn for the pair from the seed, so that players who\n"
+    "always choose the same move do not repeat their games. --random-opening K\n"
+    "opens each pair with K random moves instead. The suite's openings are\n"
+    "random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),\n"
+    "each against itself, won about as often from either side;\n"
+    "'chinesecheckers-cli openings' makes such a suite.\n"
     "\n"
     "A move is one turn of one side; the opening's moves count, and so does a\n"
     "turn on which a side has no move and passes. Each game gives one line: its\n"

@@ -94,8 +94,10 @@ double milliseconds(std::chrono::steady_clock::duration d);
 struct matchsetup {
     playersettings players[2]; // the first player, the second
     int maxmoves = 400;
-    // The opening of each pair: -1 the built-in suite, in its order, over
-    // and over; otherwise that many random plies, drawn for the pair.
+    // The opening of each pair: -1 the built-in suite, in its order, and
+    // after its last opening the suite again, each opening followed by two
+    // random plies drawn for the pair; otherwise that many random plies,
+    // drawn for the pair.
     int openingplies = -1;
     std::uint32_t seed = 1; // of all random moves
     int firstgame = 1;      // the number in the whole match of this run's first game

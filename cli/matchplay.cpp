@@ -231,18 +231,37 @@ std::mt19937 gamegenerator(std::uint32_t seed, int game)
 
 std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index)
 {
-    if (setup.openingplies < 0) {
-        const auto suite = openingsuite();
-        index = (pair - 1) % static_cast<int>(suite.size());
-        const suiteopening &o = suite[index];
-        return {std::begin(o.moves), std::end(o.moves)};
-    }
-    index = -1;
     // Apart from the games' own generators: the third number keeps the
-    // pair's opening from being any game's random numbers.
+    // pair's random moves from being any game's.
     std::seed_seq seq{setup.seed, static_cast<std::uint32_t>(pair), 1u};
     std::mt19937 gen(seq);
-    return randomopening(setup.openingplies, gen);
+    if (setup.openingplies >= 0) {
+        index = -1;
+        return randomopening(setup.openingplies, gen);
+    }
+    const auto suite = openingsuite();
+    const int size = static_cast<int>(suite.size());
+    index = (pair - 1) % size;
+    const suiteopening &o = suite[index];
+    std::vector<piecemove> moves(std::begin(o.moves), std::end(o.moves));
+    if (pair > size) {
+        // The suite once more: players that choose their moves the same way
+        // every time would replay the same games, which would only seem to
+        // narrow the error bars. Two random moves, one a side, make it a
+        // new opening much like the old.
+        initboard(cells);
+        for (const piecemove &m : moves)
+            applymove(cells, m);
+        for (int turn = 0; turn < 2 && !gameover(); ++turn) {
+            piecemove m;
+            if (choosemove(sideletter(turn), 0, gen, m.from, m.to))
+                applymove(cells, m);
+            else
+                m = {};
+            moves.push_back(m);
+        }
+    }
+    return moves;
 }
 
 gameresult playmatchgame(const matchsetup &setup, int game, const std::function<void(int)> &progress)
