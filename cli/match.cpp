@@ -481,7 +481,10 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
                 return fail("not a JSON object");
             matchsetup m;
             gameresult g;
-            const std::string error = readrecord(record, m, g);
+            std::string error = readrecord(record, m, g);
+            // Games recorded with their moves must be the games they say.
+            if (error.empty() && record.contains("played"))
+                error = checkgame(m, g);
             if (!error.empty())
                 return fail(error);
             if (first) {
@@ -606,7 +609,8 @@ command addsummary(CLI::App &tool)
                     "from the shards of one match (--first-game), and prints the summary that\n"
                     "one run of all those games prints (--json: the \"summary\" of match --json).\n"
                     "Every game must belong to the same match (players, max_moves, openings,\n"
-                    "seed) and appear once.\n"
+                    "seed) and appear once; a game recorded with its moves is replayed and must\n"
+                    "end as its record says.\n"
                     "\n"
                     "Exit status: 0 when the summary has been printed, 1 when a file cannot be\n"
                     "read or holds something else than such games, 2 for bad usage.");

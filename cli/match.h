@@ -150,6 +150,13 @@ nlohmann::ordered_json gamerecord(const matchsetup &setup, const gameresult &g, 
 // Returns what is wrong, or "".
 std::string readrecord(const nlohmann::json &record, matchsetup &setup, gameresult &g);
 
+// Replays a game read from its record and checks that it is the game the
+// record says: every move one the side to move can make, as many turns as
+// it counts, and the end it names (the winner's goal filled by its last
+// move, or no winner at the move limit). Returns what is wrong, or "".
+// Leaves the final position in cells.
+std::string checkgame(const matchsetup &setup, const gameresult &g);
+
 // The match's summary as `match --json` ends it: per player, the first
 // player's score and Elo, the first-move advantage, and the SPRT when one
 // runs.

@@ -485,6 +485,28 @@ std::string readrecord(const nlohmann::json &r, matchsetup &setup, gameresult &g
     return {};
 }
 
+std::string checkgame(const matchsetup &setup, const gameresult &g)
+{
+    if (static_cast<int>(g.played.size()) != g.moves)
+        return "\"moves\" is " + std::to_string(g.moves) + " but the record holds " +
+               std::to_string(g.played.size()) + " turns";
+    initboard(cells);
+    for (std::size_t turn = 0; turn < g.played.size(); ++turn) {
+        if (gameover())
+            return "turn " + std::to_string(turn + 1) + " comes after the end of the game";
+        if (!legalturn(static_cast<int>(turn % 2), g.played[turn]))
+            return "turn " + std::to_string(turn + 1) + " is not a move of Player " +
+                   std::to_string(playernumber(static_cast<int>(turn % 2)));
+    }
+    if (g.winner >= 0) {
+        if (g.moves == 0 || (g.moves - 1) % 2 != g.winner || !hasfilledgoal(sideletter(g.winner)))
+            return "Player " + std::to_string(playernumber(g.winner)) + " has not won this game";
+    } else if (gameover() || g.moves != setup.maxmoves) {
+        return "the game ends before the move limit, yet has no winner";
+    }
+    return {};
+}
+
 ojson summaryjson(const matchsetup &setup, const matchtally &t, const sprtsetup *test)
 {
     ojson players = ojson::array();

@@ -138,6 +138,8 @@ grep -q '^game 4, opening 2: .* | P1 H3:2: ' "$work/shard2.txt" || fail "shard 2
 # Records that are not one match's games are refused, naming the file and line.
 echo '{"game": 1}' >"$work/bad.jsonl"
 sed 's/"max_moves":400/"max_moves":300/' "$work/shard2.jsonl" >"$work/other.jsonl"
+head -1 "$work/shard1.jsonl" |
+    jq -c 'if .winner == null then .winner = 1 | .end = "won" else .winner = 3 - .winner end' >"$work/forged.jsonl"
 while IFS='|' read -r args expected; do
     read -ra argv <<<"${args//\$work/$work}"
     "$cli" summary "${argv[@]}" >"$work/out" 2>"$work/err"
@@ -150,6 +152,7 @@ $work/bad.jsonl|$work/bad.jsonl:1: key 'players' not found
 $work/shard1.jsonl $work/shard1.jsonl|$work/shard1.jsonl:1: game 1 a second time
 $work/shard1.jsonl $work/other.jsonl|$work/other.jsonl:1: a game of another match
 $work/sum.txt|$work/sum.txt:2: not a JSON object
+$work/forged.jsonl|$work/forged.jsonl:1: Player
 EOF
 
 # The built-in suite is what the openings command makes: its first

@@ -521,6 +521,23 @@ TEST(Records, ReplayToTheFinalPosition)
             EXPECT_TRUE(hasfilledgoal(sideletter(read.winner)));
         }
 
+        EXPECT_EQ(checkgame(readsetup, read), "");
+        // A record whose figures are not its moves' is found out.
+        gameresult other = read;
+        other.winner = read.winner < 0 ? 0 : 1 - read.winner;
+        EXPECT_NE(checkgame(readsetup, other).find("has not won this game"), std::string::npos);
+        if (n != 4) {
+            other = read;
+            other.winner = -1;
+            EXPECT_NE(checkgame(readsetup, other).find("before the move limit"), std::string::npos);
+        }
+        other = read;
+        ++other.moves;
+        EXPECT_NE(checkgame(readsetup, other).find("\"moves\" is"), std::string::npos);
+        other = read;
+        other.played[9] = {};
+        EXPECT_EQ(checkgame(readsetup, other), "turn 10 is not a move of Player 2");
+
         // A move the side cannot make, or one after the game is over, is
         // found out.
         std::vector<piecemove> wrong = read.played;
