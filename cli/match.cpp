@@ -647,7 +647,8 @@ command addopenings(CLI::App &tool)
         "the kept openings as the lines of cli/openingsuite.inc, the built-in suite of\n"
         "match, which the defaults remake:\n"
         "  chinesecheckers-cli openings >cli/openingsuite.inc\n"
-        "(the suite's openings have SUITEPLIES moves). Progress goes to standard error.");
+        "(the suite's openings have SUITEPLIES moves). Progress goes to standard error on\n"
+        "a terminal, and the count of openings kept and tried at the end.");
     std::string footer = openings->get_footer();
     footer.replace(footer.find("SUITEPLIES"), 10, std::to_string(suiteplies));
     openings->footer(footer);
@@ -672,11 +673,17 @@ command addopenings(CLI::App &tool)
                 std::string error;
                 for (const std::string &j : o->judges)
                     judges.push_back(*parseplayer(j, error));
+                const bool terminal = isatty(STDERR_FILENO);
+                int tried = 0;
                 const auto kept = makeopenings(o->count, o->plies, o->seed, judges, o->maxmoves,
-                                               o->candidates, [](int tried, int kept) {
-                                                   std::fprintf(stderr, "\r%d tried, %d kept", tried, kept);
+                                               o->candidates, [&](int t, int k) {
+                                                   tried = t;
+                                                   if (terminal)
+                                                       std::fprintf(stderr, "\r\033[K%d tried, %d kept", t, k);
                                                });
-                std::fprintf(stderr, "\n");
+                if (terminal)
+                    std::fputs("\r\033[K", stderr);
+                std::fprintf(stderr, "chinesecheckers-cli openings: %zu kept of %d tried\n", kept.size(), tried);
                 for (const judgedopening &j : kept) {
                     std::printf("{{");
                     for (std::size_t k = 0; k < j.moves.size(); ++k)
@@ -684,9 +691,6 @@ command addopenings(CLI::App &tool)
                     std::printf("}}, // Player 1 %d wins, %d losses, %d unfinished\n", j.firstwins,
                                 j.secondwins, j.unfinished);
                 }
-                if (static_cast<int>(kept.size()) < o->count)
-                    std::fprintf(stderr, "chinesecheckers-cli openings: only %zu of %d kept\n",
-                                 kept.size(), o->count);
                 return 0;
             }};
 }
