@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include <cmath>
+#include <cstdarg>
 
 #include <QIcon>
 #include <QImageReader>
@@ -43,6 +44,16 @@ void TBoardImage::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     emit mousedown(at.x(), at.y());
+}
+
+QString formatted(const QString &format, ...)
+{
+    const QByteArray bytes = format.toUtf8();
+    va_list arguments;
+    va_start(arguments, format);
+    QString text = QString::vasprintf(bytes.constData(), arguments);
+    va_end(arguments);
+    return text;
 }
 
 void setcaption(QLabel *label, const QString &text)

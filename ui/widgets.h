@@ -31,6 +31,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
+// A printf-style text from a translated format: its %d, %ld, %s as
+// QString::asprintf takes them.
+QString formatted(const QString &format, ...);
+
 // Labels size themselves to their text.
 void setcaption(QLabel *label, const QString &text);
 void autosizelabels(QWidget *form);
