@@ -234,11 +234,13 @@ Hop Across チーム</translation>
     </message>
     <message>
         <source>Player 1 wins !</source>
-        <translation>1Pの勝ち！</translation>
+        <translation>1Pの
+勝ち！</translation>
     </message>
     <message>
         <source>Player 2 wins !</source>
-        <translation>2Pの勝ち！</translation>
+        <translation>2Pの
+勝ち！</translation>
     </message>
     <message>
         <source>Game in Progress</source>
