@@ -23,7 +23,7 @@ namespace {
 
 std::string description()
 {
-    initboard();
+    initboard(cells);
     return std::string(
                "The computer's move for each position read from standard input, one a\n"
                "line: the side to move (o or r), one space, and the board as its 289 cell\n"
@@ -51,7 +51,7 @@ std::string description()
 
 std::string example()
 {
-    initboard();
+    initboard(cells);
     return "A line that is not such a position gets an error on standard error that\n"
            "names its line number; it is skipped, the lines after it are answered, and\n"
            "the exit status is 2. Bad options give exit status 2 before anything is read.\n"

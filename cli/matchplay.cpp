@@ -114,7 +114,7 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
 {
     gameresult game;
     overflowcounter overflows;
-    initboard();
+    initboard(cells);
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
         const char side = sideletter(mover);
