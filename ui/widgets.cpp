@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -44,6 +45,19 @@ void TBoardImage::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     emit mousedown(at.x(), at.y());
+}
+
+void TBoardImage::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit chosen();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 QString formatted(const QString &format, ...)

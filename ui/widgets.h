@@ -25,10 +25,13 @@ public:
 
 signals:
     void mousedown(int x, int y);
+    // Space or Enter while the board has the focus.
+    void chosen();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A printf-style text from a translated format: its %d, %ld, %s as

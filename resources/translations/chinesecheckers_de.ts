@@ -126,6 +126,10 @@ Hop-Across-Team</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -172,6 +176,10 @@ Hop-Across-Team</translation>
     <message>
         <source>About...</source>
         <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Unable to open help file index.htm</source>
+        <translation>Die Hilfedatei index.htm kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -306,6 +314,33 @@ Hop-Across-Team</translation>
     </message>
 </context>
 <context>
+    <name>boardaccessible</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Player 1 piece</source>
+        <translation>Stein von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2 piece</source>
+        <translation>Stein von Spieler 2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2: %3</source>
+        <translation>Reihe %1, Loch %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>chinesecheckers</name>
     <message>
         <source>Qt: the windowing system plugin, e.g. xcb, wayland or offscreen.</source>
@@ -390,6 +425,53 @@ wo die Seite installiert ist.</translation>
     <message>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>turncontroller</name>
+    <message>
+        <source>Player %d move over</source>
+        <translation>Spieler %d hat gezogen</translation>
+    </message>
+    <message>
+        <source>Player %d Second Move</source>
+        <translation>Spieler %d: Ziel wählen</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins !!</source>
+        <translation>Spieler 1 gewinnt !!</translation>
+    </message>
+    <message>
+        <source>Player 2 wins !!</source>
+        <translation>Spieler 2 gewinnt !!</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Thinking</source>
+        <translation>Computer %d denkt nach</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Moved</source>
+        <translation>Computer %d hat gezogen</translation>
+    </message>
+    <message>
+        <source>Computer Player %d cannot move</source>
+        <translation>Computer %d kann nicht ziehen</translation>
+    </message>
+    <message>
+        <source>Movegen overflow</source>
+        <translation>Überlauf der Zugliste</translation>
+    </message>
+    <message>
+        <source>Player %d First Move</source>
+        <translation>Spieler %d: Stein wählen</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Spiel angehalten</translation>
+    </message>
+    <message>
+        <source>Game in Progress : Yes</source>
+        <translation>Spiel läuft : Ja</translation>
     </message>
 </context>
 </TS>

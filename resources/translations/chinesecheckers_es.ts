@@ -126,6 +126,10 @@ el equipo Hop Across</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -172,6 +176,10 @@ el equipo Hop Across</translation>
     <message>
         <source>About...</source>
         <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Unable to open help file index.htm</source>
+        <translation>No se puede abrir el archivo de ayuda index.htm</translation>
     </message>
 </context>
 <context>
@@ -306,6 +314,33 @@ el equipo Hop Across</translation>
     </message>
 </context>
 <context>
+    <name>boardaccessible</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>destino</translation>
+    </message>
+    <message>
+        <source>Player 1 piece</source>
+        <translation>ficha del jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2 piece</source>
+        <translation>ficha del jugador 2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2: %3</source>
+        <translation>Fila %1, agujero %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>chinesecheckers</name>
     <message>
         <source>Qt: the windowing system plugin, e.g. xcb, wayland or offscreen.</source>
@@ -390,6 +425,53 @@ donde está instalada la página.</translation>
     <message>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>turncontroller</name>
+    <message>
+        <source>Player %d move over</source>
+        <translation>Jugador %d ha movido</translation>
+    </message>
+    <message>
+        <source>Player %d Second Move</source>
+        <translation>Jugador %d: elige el destino</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins !!</source>
+        <translation>¡¡Gana el jugador 1!!</translation>
+    </message>
+    <message>
+        <source>Player 2 wins !!</source>
+        <translation>¡¡Gana el jugador 2!!</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Thinking</source>
+        <translation>Ordenador %d pensando</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Moved</source>
+        <translation>Ordenador %d ha movido</translation>
+    </message>
+    <message>
+        <source>Computer Player %d cannot move</source>
+        <translation>Ordenador %d no puede mover</translation>
+    </message>
+    <message>
+        <source>Movegen overflow</source>
+        <translation>Desbordamiento de la lista de jugadas</translation>
+    </message>
+    <message>
+        <source>Player %d First Move</source>
+        <translation>Jugador %d: elige una ficha</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Partida en pausa</translation>
+    </message>
+    <message>
+        <source>Game in Progress : Yes</source>
+        <translation>Partida en curso : sí</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,10 @@ l&apos;équipe Hop Across</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -172,6 +176,10 @@ l&apos;équipe Hop Across</translation>
     <message>
         <source>About...</source>
         <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Unable to open help file index.htm</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide index.htm</translation>
     </message>
 </context>
 <context>
@@ -306,6 +314,33 @@ l&apos;équipe Hop Across</translation>
     </message>
 </context>
 <context>
+    <name>boardaccessible</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>destination</translation>
+    </message>
+    <message>
+        <source>Player 1 piece</source>
+        <translation>pion du joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2 piece</source>
+        <translation>pion du joueur 2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2: %3</source>
+        <translation>Rangée %1, trou %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>chinesecheckers</name>
     <message>
         <source>Qt: the windowing system plugin, e.g. xcb, wayland or offscreen.</source>
@@ -390,6 +425,53 @@ où la page est installée.</translation>
     <message>
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>turncontroller</name>
+    <message>
+        <source>Player %d move over</source>
+        <translation>Joueur %d a joué</translation>
+    </message>
+    <message>
+        <source>Player %d Second Move</source>
+        <translation>Joueur %d : choisir la case</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins !!</source>
+        <translation>Joueur 1 gagne !!</translation>
+    </message>
+    <message>
+        <source>Player 2 wins !!</source>
+        <translation>Joueur 2 gagne !!</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Thinking</source>
+        <translation>Ordinateur %d réfléchit</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Moved</source>
+        <translation>Ordinateur %d a joué</translation>
+    </message>
+    <message>
+        <source>Computer Player %d cannot move</source>
+        <translation>Ordinateur %d ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>Movegen overflow</source>
+        <translation>Débordement de la liste de coups</translation>
+    </message>
+    <message>
+        <source>Player %d First Move</source>
+        <translation>Joueur %d : choisir un pion</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Partie en pause</translation>
+    </message>
+    <message>
+        <source>Game in Progress : Yes</source>
+        <translation>Partie en cours : oui</translation>
     </message>
 </context>
 </TS>

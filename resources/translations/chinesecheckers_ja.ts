@@ -126,6 +126,10 @@ Hop Across チーム</translation>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -172,6 +176,10 @@ Hop Across チーム</translation>
     <message>
         <source>About...</source>
         <translation>情報...</translation>
+    </message>
+    <message>
+        <source>Unable to open help file index.htm</source>
+        <translation>ヘルプファイル index.htm を開けません</translation>
     </message>
 </context>
 <context>
@@ -308,6 +316,33 @@ Hop Across チーム</translation>
     </message>
 </context>
 <context>
+    <name>boardaccessible</name>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>移動先</translation>
+    </message>
+    <message>
+        <source>Player 1 piece</source>
+        <translation>プレイヤー1の駒</translation>
+    </message>
+    <message>
+        <source>Player 2 piece</source>
+        <translation>プレイヤー2の駒</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2: %3</source>
+        <translation>%1 段目、%2 番目の穴：%3</translation>
+    </message>
+</context>
+<context>
     <name>chinesecheckers</name>
     <message>
         <source>Qt: the windowing system plugin, e.g. xcb, wayland or offscreen.</source>
@@ -392,6 +427,53 @@ where the page is installed.</source>
     <message>
         <source>Unexpected error</source>
         <translation>予期しないエラー</translation>
+    </message>
+</context>
+<context>
+    <name>turncontroller</name>
+    <message>
+        <source>Player %d move over</source>
+        <translation>プレイヤー%d 着手完了</translation>
+    </message>
+    <message>
+        <source>Player %d Second Move</source>
+        <translation>プレイヤー%d：移動先を選択</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins !!</source>
+        <translation>プレイヤー1の勝ち！！</translation>
+    </message>
+    <message>
+        <source>Player 2 wins !!</source>
+        <translation>プレイヤー2の勝ち！！</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Thinking</source>
+        <translation>コンピューター%d 思考中</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Moved</source>
+        <translation>コンピューター%d 着手完了</translation>
+    </message>
+    <message>
+        <source>Computer Player %d cannot move</source>
+        <translation>コンピューター%d 指し手なし</translation>
+    </message>
+    <message>
+        <source>Movegen overflow</source>
+        <translation>手の生成があふれました</translation>
+    </message>
+    <message>
+        <source>Player %d First Move</source>
+        <translation>プレイヤー%d：駒を選択</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Game in Progress : Yes</source>
+        <translation>対局中：はい</translation>
     </message>
 </context>
 </TS>

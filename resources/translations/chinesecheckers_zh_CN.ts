@@ -126,6 +126,10 @@ Hop Across 团队</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -172,6 +176,10 @@ Hop Across 团队</translation>
     <message>
         <source>About...</source>
         <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Unable to open help file index.htm</source>
+        <translation>无法打开帮助文件 index.htm</translation>
     </message>
 </context>
 <context>
@@ -306,6 +314,33 @@ Hop Across 团队</translation>
     </message>
 </context>
 <context>
+    <name>boardaccessible</name>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>目标位置</translation>
+    </message>
+    <message>
+        <source>Player 1 piece</source>
+        <translation>玩家 1 的棋子</translation>
+    </message>
+    <message>
+        <source>Player 2 piece</source>
+        <translation>玩家 2 的棋子</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2: %3</source>
+        <translation>第 %1 行，第 %2 孔：%3</translation>
+    </message>
+</context>
+<context>
     <name>chinesecheckers</name>
     <message>
         <source>Qt: the windowing system plugin, e.g. xcb, wayland or offscreen.</source>
@@ -390,6 +425,53 @@ H 给出提示，即电脑替你会走的一步。
     <message>
         <source>Unexpected error</source>
         <translation>意外错误</translation>
+    </message>
+</context>
+<context>
+    <name>turncontroller</name>
+    <message>
+        <source>Player %d move over</source>
+        <translation>玩家 %d 已走棋</translation>
+    </message>
+    <message>
+        <source>Player %d Second Move</source>
+        <translation>玩家 %d：选落点</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins !!</source>
+        <translation>玩家 1 获胜！！</translation>
+    </message>
+    <message>
+        <source>Player 2 wins !!</source>
+        <translation>玩家 2 获胜！！</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Thinking</source>
+        <translation>电脑玩家 %d 思考中</translation>
+    </message>
+    <message>
+        <source>Computer Player %d Moved</source>
+        <translation>电脑玩家 %d 已走棋</translation>
+    </message>
+    <message>
+        <source>Computer Player %d cannot move</source>
+        <translation>电脑玩家 %d 无棋可走</translation>
+    </message>
+    <message>
+        <source>Movegen overflow</source>
+        <translation>走法生成溢出</translation>
+    </message>
+    <message>
+        <source>Player %d First Move</source>
+        <translation>玩家 %d：选棋子</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>对局已暂停</translation>
+    </message>
+    <message>
+        <source>Game in Progress : Yes</source>
+        <translation>对局进行中：是</translation>
     </message>
 </context>
 </TS>
