@@ -21,6 +21,7 @@
 #include "guitest.h"
 #include "language.h"
 #include "state.h"
+#include "widgets.h"
 
 namespace {
 
@@ -156,6 +157,17 @@ QStringList clippedinplay()
 {
     QStringList out;
     out << clipped(cc) << clipped(ConfigDlg) << clipped(AboutDlg);
+    // Every text of the main window's two status lines.
+    for (const char *status : {"Player %d First Move", "Player %d Second Move", "Player %d move over",
+                               "Computer Player %d Thinking", "Computer Player %d Moved",
+                               "Computer Player %d cannot move"}) {
+        cc->setstatus(formatted(QCoreApplication::translate("turncontroller", status), 2));
+        out << clipped(cc);
+    }
+    for (const char *state : {"Game in Progress : Yes", "Game Paused", "Player 1 Wins !!", "Player 2 wins !!"}) {
+        cc->setgamestate(QCoreApplication::translate("turncontroller", state));
+        out << clipped(cc);
+    }
     for (int p = 0; p < 2; p++)
         playertype[p] = 1;
     commentarydlg->showplayers();
