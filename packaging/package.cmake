@@ -65,8 +65,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Liberation's metrics.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Help hands the page to xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Help hands the page to xdg-open. Chinese and Japanese need a CJK font:
+# Noto Sans CJK draws each of them with its own forms of the characters
+# (Simplified, Traditional, Japanese) and is the CJK font of Debian's desktops.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

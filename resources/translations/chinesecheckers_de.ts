@@ -395,26 +395,6 @@ Hop-Across-Team</translation>
         <translation>Titel</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
-
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
-
-Help opens the page index.htm in the current working directory; the
-desktop entry starts the game in %1,
-where the page is installed.</source>
-        <translation>Sternhalma für zwei Seiten auf dem Stern mit 121 Löchern: Jede Seite spielt ein
-Mensch mit der Maus oder der Computer, zufällig oder per Alpha-Beta-Suche.
-
-Tasten: Strg+Z nimmt den letzten Zug zurück (gegen den Computer: seinen und
-Ihren); H zeigt einen Tipp, den Zug, den der Computer für Sie spielen würde.
-
-Hilfe öffnet die Seite index_de.htm (sonst index.htm) im aktuellen Arbeitsverzeichnis;
-der Desktop-Eintrag startet das Spiel in %1,
-wo die Seite installiert ist.</translation>
-    </message>
-    <message>
         <source>chinesecheckers: %1 Try &apos;chinesecheckers --help&apos;.</source>
         <translation>chinesecheckers: %1 Siehe &apos;chinesecheckers --help&apos;.</translation>
     </message>
@@ -425,6 +405,32 @@ wo die Seite installiert ist.</translation>
     <message>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
+playing with the mouse or the computer, at random or by alpha-beta search.
+
+Keys: Ctrl+Z takes back the last move (against the computer: its move and
+yours); H shows a hint, the move the computer would play for you.
+On your turn the arrow keys move a cursor over the holes, Space or Enter
+acts as a click on the hole under it, and Escape puts a picked-up piece
+back; Tab goes through the buttons.
+
+Help opens the page index.htm in the current working directory; the
+desktop entry starts the game in %1,
+where the page is installed.</source>
+        <translation>Sternhalma für zwei Seiten auf dem Stern mit 121 Löchern: Jede Seite spielt ein
+Mensch mit der Maus oder der Computer, zufällig oder per Alpha-Beta-Suche.
+
+Tasten: Strg+Z nimmt den letzten Zug zurück (gegen den Computer: seinen und
+Ihren); H zeigt einen Tipp, den Zug, den der Computer für Sie spielen würde.
+Am Zug bewegen die Pfeiltasten einen Cursor über die Löcher, Leertaste oder
+Eingabe wirken wie ein Klick auf das Loch darunter, Esc legt einen
+aufgenommenen Stein zurück; Tab geht durch die Knöpfe.
+
+Hilfe öffnet die Seite index_de.htm (sonst index.htm) im aktuellen Arbeitsverzeichnis;
+der Desktop-Eintrag startet das Spiel in %1,
+wo die Seite installiert ist.</translation>
     </message>
 </context>
 <context>

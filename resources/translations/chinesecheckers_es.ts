@@ -395,26 +395,6 @@ el equipo Hop Across</translation>
         <translation>título</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
-
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
-
-Help opens the page index.htm in the current working directory; the
-desktop entry starts the game in %1,
-where the page is installed.</source>
-        <translation>Damas chinas para dos bandos en la estrella de 121 agujeros: cada bando lo juega
-una persona con el ratón o el ordenador, al azar o con búsqueda alfa-beta.
-
-Teclas: Ctrl+Z deshace la última jugada (contra el ordenador: la suya y
-la tuya); H muestra una pista, la jugada que el ordenador haría por ti.
-
-Ayuda abre la página index_es.htm (si no, index.htm) del directorio de trabajo actual;
-la entrada de escritorio inicia el juego en %1,
-donde está instalada la página.</translation>
-    </message>
-    <message>
         <source>chinesecheckers: %1 Try &apos;chinesecheckers --help&apos;.</source>
         <translation>chinesecheckers: %1 Pruebe &apos;chinesecheckers --help&apos;.</translation>
     </message>
@@ -425,6 +405,32 @@ donde está instalada la página.</translation>
     <message>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
+playing with the mouse or the computer, at random or by alpha-beta search.
+
+Keys: Ctrl+Z takes back the last move (against the computer: its move and
+yours); H shows a hint, the move the computer would play for you.
+On your turn the arrow keys move a cursor over the holes, Space or Enter
+acts as a click on the hole under it, and Escape puts a picked-up piece
+back; Tab goes through the buttons.
+
+Help opens the page index.htm in the current working directory; the
+desktop entry starts the game in %1,
+where the page is installed.</source>
+        <translation>Damas chinas para dos bandos en la estrella de 121 agujeros: cada bando lo juega
+una persona con el ratón o el ordenador, al azar o con búsqueda alfa-beta.
+
+Teclas: Ctrl+Z deshace la última jugada (contra el ordenador: la suya y
+la tuya); H muestra una pista, la jugada que el ordenador haría por ti.
+En tu turno, las flechas mueven un cursor por los agujeros, Espacio o Intro
+hacen lo mismo que un clic en el agujero de debajo, y Esc devuelve una ficha
+tomada; Tab recorre los botones.
+
+Ayuda abre la página index_es.htm (si no, index.htm) del directorio de trabajo actual;
+la entrada de escritorio inicia el juego en %1,
+donde está instalada la página.</translation>
     </message>
 </context>
 <context>

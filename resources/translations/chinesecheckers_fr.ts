@@ -395,26 +395,6 @@ l&apos;équipe Hop Across</translation>
         <translation>titre</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
-
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
-
-Help opens the page index.htm in the current working directory; the
-desktop entry starts the game in %1,
-where the page is installed.</source>
-        <translation>Dames chinoises à deux camps sur l&apos;étoile de 121 trous : chaque camp est joué
-par un humain à la souris ou par l&apos;ordinateur, au hasard ou par recherche alpha-bêta.
-
-Touches : Ctrl+Z reprend le dernier coup (contre l&apos;ordinateur : le sien et
-le vôtre) ; H montre un conseil, le coup que l&apos;ordinateur jouerait pour vous.
-
-Aide ouvre la page index_fr.htm (sinon index.htm) du dossier de travail courant ;
-l&apos;entrée de bureau lance le jeu dans %1,
-où la page est installée.</translation>
-    </message>
-    <message>
         <source>chinesecheckers: %1 Try &apos;chinesecheckers --help&apos;.</source>
         <translation>chinesecheckers : %1 Essayez &apos;chinesecheckers --help&apos;.</translation>
     </message>
@@ -425,6 +405,32 @@ où la page est installée.</translation>
     <message>
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
+playing with the mouse or the computer, at random or by alpha-beta search.
+
+Keys: Ctrl+Z takes back the last move (against the computer: its move and
+yours); H shows a hint, the move the computer would play for you.
+On your turn the arrow keys move a cursor over the holes, Space or Enter
+acts as a click on the hole under it, and Escape puts a picked-up piece
+back; Tab goes through the buttons.
+
+Help opens the page index.htm in the current working directory; the
+desktop entry starts the game in %1,
+where the page is installed.</source>
+        <translation>Dames chinoises à deux camps sur l&apos;étoile de 121 trous : chaque camp est joué
+par un humain à la souris ou par l&apos;ordinateur, au hasard ou par recherche alpha-bêta.
+
+Touches : Ctrl+Z reprend le dernier coup (contre l&apos;ordinateur : le sien et
+le vôtre) ; H montre un conseil, le coup que l&apos;ordinateur jouerait pour vous.
+À votre tour, les flèches déplacent un curseur sur les trous, Espace ou Entrée
+font comme un clic sur le trou dessous, et Échap repose un pion pris ;
+Tab parcourt les boutons.
+
+Aide ouvre la page index_fr.htm (sinon index.htm) du dossier de travail courant ;
+l&apos;entrée de bureau lance le jeu dans %1,
+où la page est installée.</translation>
     </message>
 </context>
 <context>

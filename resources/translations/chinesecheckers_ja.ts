@@ -397,26 +397,6 @@ Hop Across チーム</translation>
         <translation>タイトル</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
-
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
-
-Help opens the page index.htm in the current working directory; the
-desktop entry starts the game in %1,
-where the page is installed.</source>
-        <translation>121 穴の六芒星の盤で二人が対戦するダイヤモンドゲーム。それぞれの側を
-マウスで指す人間か、ランダムまたはアルファベータ探索で指すコンピューターが担当します。
-
-キー: Ctrl+Z で最後の手を取り消します（対コンピューターでは相手の手と
-あなたの手）。H でヒント（コンピューターがあなたの代わりに指す手）を表示します。
-
-「ヘルプ」は現在の作業ディレクトリのページ index_ja.htm（なければ index.htm）を開きます。
-デスクトップエントリは %1 でゲームを起動します。
-そこにページがインストールされています。</translation>
-    </message>
-    <message>
         <source>chinesecheckers: %1 Try &apos;chinesecheckers --help&apos;.</source>
         <translation>chinesecheckers: %1 &apos;chinesecheckers --help&apos; を試してください。</translation>
     </message>
@@ -427,6 +407,31 @@ where the page is installed.</source>
     <message>
         <source>Unexpected error</source>
         <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
+playing with the mouse or the computer, at random or by alpha-beta search.
+
+Keys: Ctrl+Z takes back the last move (against the computer: its move and
+yours); H shows a hint, the move the computer would play for you.
+On your turn the arrow keys move a cursor over the holes, Space or Enter
+acts as a click on the hole under it, and Escape puts a picked-up piece
+back; Tab goes through the buttons.
+
+Help opens the page index.htm in the current working directory; the
+desktop entry starts the game in %1,
+where the page is installed.</source>
+        <translation>121 穴の六芒星の盤で二人が対戦するダイヤモンドゲーム。それぞれの側を
+マウスで指す人間か、ランダムまたはアルファベータ探索で指すコンピューターが担当します。
+
+キー: Ctrl+Z で最後の手を取り消します（対コンピューターでは相手の手と
+あなたの手）。H でヒント（コンピューターがあなたの代わりに指す手）を表示します。
+自分の手番では矢印キーでカーソルを穴から穴へ動かし、スペースか Enter でカーソルの下の穴を
+クリックしたのと同じ操作をし、Esc で持ち上げた駒を戻します。Tab でボタンを順に移動します。
+
+「ヘルプ」は現在の作業ディレクトリのページ index_ja.htm（なければ index.htm）を開きます。
+デスクトップエントリは %1 でゲームを起動します。
+そこにページがインストールされています。</translation>
     </message>
 </context>
 <context>

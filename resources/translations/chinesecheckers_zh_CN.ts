@@ -395,26 +395,6 @@ Hop Across 团队</translation>
         <translation>标题</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
-
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
-
-Help opens the page index.htm in the current working directory; the
-desktop entry starts the game in %1,
-where the page is installed.</source>
-        <translation>两方对弈的跳棋，棋盘为 121 孔的六角星：每一方由用鼠标下棋的真人
-或电脑执掌，电脑随机走棋或用 alpha-beta 搜索走棋。
-
-按键：Ctrl+Z 悔棋（对电脑时：撤回它的一步和你的一步）；
-H 给出提示，即电脑替你会走的一步。
-
-“帮助”打开当前工作目录中的页面 index_zh_CN.htm（没有时为 index.htm）；
-桌面启动项在 %1 中启动游戏，
-页面就安装在那里。</translation>
-    </message>
-    <message>
         <source>chinesecheckers: %1 Try &apos;chinesecheckers --help&apos;.</source>
         <translation>chinesecheckers：%1 请试试 &apos;chinesecheckers --help&apos;。</translation>
     </message>
@@ -425,6 +405,31 @@ H 给出提示，即电脑替你会走的一步。
     <message>
         <source>Unexpected error</source>
         <translation>意外错误</translation>
+    </message>
+    <message>
+        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
+playing with the mouse or the computer, at random or by alpha-beta search.
+
+Keys: Ctrl+Z takes back the last move (against the computer: its move and
+yours); H shows a hint, the move the computer would play for you.
+On your turn the arrow keys move a cursor over the holes, Space or Enter
+acts as a click on the hole under it, and Escape puts a picked-up piece
+back; Tab goes through the buttons.
+
+Help opens the page index.htm in the current working directory; the
+desktop entry starts the game in %1,
+where the page is installed.</source>
+        <translation>两方对弈的跳棋，棋盘为 121 孔的六角星：每一方由用鼠标下棋的真人
+或电脑执掌，电脑随机走棋或用 alpha-beta 搜索走棋。
+
+按键：Ctrl+Z 悔棋（对电脑时：撤回它的一步和你的一步）；
+H 给出提示，即电脑替你会走的一步。
+轮到你时，方向键在孔之间移动光标，空格或回车相当于点击光标下的孔，
+Esc 把拿起的棋子放回去；Tab 在按钮之间切换。
+
+“帮助”打开当前工作目录中的页面 index_zh_CN.htm（没有时为 index.htm）；
+桌面启动项在 %1 中启动游戏，
+页面就安装在那里。</translation>
     </message>
 </context>
 <context>

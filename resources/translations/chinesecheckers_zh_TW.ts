@@ -395,26 +395,6 @@ Hop Across 團隊</translation>
         <translation>標題</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
-
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
-
-Help opens the page index.htm in the current working directory; the
-desktop entry starts the game in %1,
-where the page is installed.</source>
-        <translation>兩方對弈的跳棋，棋盤為 121 孔的六角星：每一方由用滑鼠下棋的真人
-或電腦執掌，電腦隨機走棋或用 alpha-beta 搜尋走棋。
-
-按鍵：Ctrl+Z 悔棋（對電腦時：撤回它的一步和你的一步）；
-H 給出提示，即電腦替你會走的一步。
-
-「說明」開啟目前工作目錄中的頁面 index_zh_TW.htm（沒有時為 index.htm）；
-桌面啟動項在 %1 中啟動遊戲，
-頁面就安裝在那裡。</translation>
-    </message>
-    <message>
         <source>chinesecheckers: %1 Try &apos;chinesecheckers --help&apos;.</source>
         <translation>chinesecheckers：%1 請試試 &apos;chinesecheckers --help&apos;。</translation>
     </message>
@@ -425,6 +405,31 @@ H 給出提示，即電腦替你會走的一步。
     <message>
         <source>Unexpected error</source>
         <translation>非預期的錯誤</translation>
+    </message>
+    <message>
+        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
+playing with the mouse or the computer, at random or by alpha-beta search.
+
+Keys: Ctrl+Z takes back the last move (against the computer: its move and
+yours); H shows a hint, the move the computer would play for you.
+On your turn the arrow keys move a cursor over the holes, Space or Enter
+acts as a click on the hole under it, and Escape puts a picked-up piece
+back; Tab goes through the buttons.
+
+Help opens the page index.htm in the current working directory; the
+desktop entry starts the game in %1,
+where the page is installed.</source>
+        <translation>兩方對弈的跳棋，棋盤為 121 孔的六角星：每一方由用滑鼠下棋的真人
+或電腦執掌，電腦隨機走棋或用 alpha-beta 搜尋走棋。
+
+按鍵：Ctrl+Z 悔棋（對電腦時：撤回它的一步和你的一步）；
+H 給出提示，即電腦替你會走的一步。
+輪到你時，方向鍵在孔之間移動游標，空白鍵或 Enter 相當於點選游標下的孔，
+Esc 把拿起的棋子放回去；Tab 在按鈕之間切換。
+
+「說明」開啟目前工作目錄中的頁面 index_zh_TW.htm（沒有時為 index.htm）；
+桌面啟動項在 %1 中啟動遊戲，
+頁面就安裝在那裡。</translation>
     </message>
 </context>
 <context>
