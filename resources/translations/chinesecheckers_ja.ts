@@ -12,7 +12,7 @@
 written by
 the Hop Across team</source>
         <translation>ダイヤモンドゲーム
-作
+制作
 Hop Across チーム</translation>
     </message>
     <message>

@@ -12,8 +12,8 @@
 written by
 the Hop Across team</source>
         <translation>跳棋
-作者
-Hop Across 团队</translation>
+由 Hop Across 团队
+编写</translation>
     </message>
     <message>
         <source>OK</source>

@@ -1,5 +1,6 @@
 // Pictures of the four windows in one language, for a person to look at:
-// the main window during a game, the configuration dialog, the commentary
+// the main window during a game (the keyboard's cursor on a picked-up
+// piece), the configuration dialog, the commentary
 // with both players described and long statistics, and About.
 // Usage: screenshots LANGUAGE FOLDER (LANGUAGE "en" for English); run it on
 // a real display (xvfb-run), with QT_SCALE_FACTOR=2 for a scaled screen.
@@ -16,6 +17,7 @@
 #include "guitest.h"
 #include "language.h"
 #include "state.h"
+#include "widgets.h"
 
 int main(int argc, char **argv)
 {
@@ -31,9 +33,19 @@ int main(int argc, char **argv)
         return 1;
     }
     openwindows();
-    playertype[0] = playertype[1] = 1;
+    // A human turn with the keyboard's cursor on a picked-up piece, under
+    // the longest status texts.
+    cc->activateWindow();
+    if (!QTest::qWaitForWindowActive(cc))
+        return 1;
     cc->ui->startbtn->click();
-    cc->gametimer->stop();
+    if (!QTest::qWaitFor([] { return live().acceptclicks; }))
+        return 1;
+    QTest::keyClick(cc, Qt::Key_Right);
+    QTest::keyClick(cc->ui->board, Qt::Key_Return);
+    cc->setstatus(formatted(QCoreApplication::translate("turncontroller", "Computer Player %d cannot move"), 2));
+    cc->setgamestate(QCoreApplication::translate("turncontroller", "Player 1 Wins !!"));
+    playertype[0] = playertype[1] = 1;
     commentarydlg->showplayers();
     commentarydlg->showstats('o', 9999999, 99999999, 10, 99999, 999999);
     commentarydlg->showstats('r', 1234567, 12345678, 10, 9999, 99999);
