@@ -102,8 +102,9 @@ private:
     mutable std::array<QAccessible::Id, holecount> ids{};
 };
 
-// One hole: a list item with its place on the screen.
-class holeaccessible : public QAccessibleInterface {
+// One hole: a list item with its place on the screen; pressing it does what
+// a click on it does.
+class holeaccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     holeaccessible(QWidget *board, int cell) : board(board), cell(cell) {}
 
@@ -134,6 +135,20 @@ public:
         return QRect(board->mapToGlobal(QPoint(x - 2, y - 2)), QSize(16, 16));
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction() || !isValid())
+            return;
+        int x, y;
+        cellxy(cell, x, y);
+        cc->boardMouseDown(x + 6, y + 6);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
     QAccessible::State state() const override
     {
         QAccessible::State s;

@@ -70,8 +70,12 @@ private slots:
             QCOMPARE(b->childAt(centre.x(), centre.y()), h);
         }
 
-        // A picked-up piece: selected, its destinations say so.
-        clickcell(231);
+        // A picked-up piece, pressed as a screen reader presses it: selected,
+        // its destinations say so.
+        QAccessibleActionInterface *const press = b->child(holeindex(231))->actionInterface();
+        QVERIFY(press);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(status(), QString("Player 1 Second Move"));
         QVERIFY(b->child(holeindex(231))->state().selected);
         int destinations = 0;
         for (int i = 0; i < 121; i++)
@@ -80,7 +84,7 @@ private slots:
         QVERIFY(hole(213).endsWith(": destination") && hole(214).endsWith(": destination"));
     }
 
-    void status()
+    void statuslines()
     {
         QAccessibleInterface *const statuslabel = QAccessible::queryAccessibleInterface(cc->ui->statuslabel);
         QAccessibleInterface *const gamelabel = QAccessible::queryAccessibleInterface(cc->ui->gameinprogresslabel);
