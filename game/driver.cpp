@@ -1,16 +1,15 @@
 #include "driver.h"
 
 #include <chrono>
-#include <cstring>
 
 #include "board.h"
 #include "hooks.h"
-#include "rules.h"
-#include "search.h"
+#include "settings.h"
 #include "sides.h"
 #include "state.h"
 
 int movefrom, moveto;
+nodecount nodes;
 int movetime;
 nodecount totalnodes[2];
 int movecount[2];
@@ -33,49 +32,11 @@ stamp now()
     return {static_cast<long>(ms / 1000), static_cast<int>(ms % 1000)};
 }
 
-bool randommove(char side, std::mt19937 &gen, int &from, int &to)
+// The window's searcher.
+searcher &windowsearch()
 {
-    int pieces[10];
-    int npieces = 0;
-    for (int i = 0; i < boardsize && npieces < 10; ++i)
-        if (cells[i] == side)
-            pieces[npieces++] = i;
-
-    // Drawing only ends on a piece with a destination: make sure there is one.
-    char map[boardsize];
-    bool anymove = false;
-    for (int p = 0; p < npieces && !anymove; ++p) {
-        findmoves(pieces[p], map);
-        anymove = std::memchr(map, 1, boardsize) != nullptr;
-    }
-    if (!anymove)
-        return false;
-
-    for (;;) {
-        const int piece = pieces[gen() % npieces];
-        findmoves(piece, map);
-        for (int i = 0; i < boardsize; ++i) {
-            if (map[i] == 1 && gen() % 10 >= 7) {
-                from = piece;
-                to = i;
-                return true;
-            }
-        }
-    }
-}
-
-bool searchedmove(char side, int number, int &from, int &to)
-{
-    char saved[boardsize], result[boardsize];
-    copyboard(cells, saved);
-    bestmove(saved, 0, side, number, result);
-    copyboard(saved, cells);
-    const piecemove m = movebetween(saved, result);
-    if (m.from < 0)
-        return false;
-    from = m.from;
-    to = m.to;
-    return true;
+    static searcher s;
+    return s;
 }
 
 } // namespace
@@ -85,27 +46,34 @@ int elapsedms(long startseconds, int startmillis, long endseconds, int endmillis
     return static_cast<int>((endseconds - startseconds) * 1000 + (endmillis - startmillis));
 }
 
-bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, int &to)
+void stopcomputermove()
 {
-    nodes = 0;
-    if (heuristicsetting == 0)
-        return randommove(side, gen, from, to);
-    return searchedmove(side, heuristicsetting, from, to);
+    windowsearch().stop();
 }
 
 bool computermove()
 {
     cancelmove = false;
+    searcher &s = windowsearch();
+    s.clearstop();
+    s.overflowed = [](const char *board) {
+        copyboard(board, cells);
+        msgbox("Movegen overflow");
+    };
+    char position[boardsize];
+    copyboard(cells, position);
+    nodes = 0;
     const stamp start = now();
-    int from = -1, to = -1;
-    const bool found = choosemove(computerpiece, heuristic[currentplayer], randomgen, from, to);
+    const searchresult chosen = s.choosemove(position, computerpiece, settingsof(currentplayer), randomgen);
     const stamp end = now();
-    if (!found || cancelmove)
+    copyboard(position, cells);
+    nodes = chosen.nodes;
+    if (chosen.move.from < 0 || chosen.stopped || cancelmove)
         return false;
 
-    movefrom = from;
-    moveto = to;
-    applymove(cells, {movefrom, moveto});
+    movefrom = chosen.move.from;
+    moveto = chosen.move.to;
+    applymove(cells, chosen.move);
     if (hooks.blinkmove)
         hooks.blinkmove();
     if (cancelmove)

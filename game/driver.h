@@ -1,5 +1,5 @@
-// The computer move driver: chooses, times, applies, shows and counts one
-// computer move.
+// The window's computer move driver: chooses, times, applies, shows and
+// counts one computer move on the live board.
 #pragma once
 
 #include <random>
@@ -9,7 +9,9 @@
 // The last computer move.
 extern int movefrom, moveto;
 
-// Statistics of the current game, indexed by side (0 'o', 1 'r').
+// Statistics of the current game, indexed by side (0 'o', 1 'r'), and the
+// positions the last computer move searched.
+extern nodecount nodes;
 extern int movetime;
 extern nodecount totalnodes[2];
 extern int movecount[2];
@@ -24,19 +26,18 @@ extern std::mt19937 randomgen;
 // applies, blinks and counts nothing more of it.
 extern bool cancelmove;
 
-// Chooses the move of side on cells with heuristic setting 0 (random) to 4,
-// using the active search parameters and drawing random numbers from gen.
-// Sets nodes. Leaves cells as it found it. Returns false, leaving from and to
-// alone, when side has no move.
-bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, int &to);
-
-// One computer move for computerpiece with heuristic[currentplayer]: choose,
-// time, apply, blink, count and show the statistics. Returns false when the
+// One computer move for computerpiece with the settings of currentplayer:
+// choose, time, apply, blink, count and show the statistics. Every position
+// that meets the limit of successors goes to msgbox("Movegen overflow"),
+// with the live board showing it while the box is up. Returns false when the
 // side has no move, leaving the board unchanged, or when the move was
-// cancelled: before the blink nothing is applied, during it the move is
-// already on the board (the Start that cancelled it resets the board anyway)
-// and nothing is counted.
+// cancelled or stopped: before the blink nothing is applied, during it the
+// move is already on the board (the Start that cancelled it resets the board
+// anyway) and nothing is counted.
 bool computermove();
+
+// Stops the search of a computer move under way (its move is dropped).
+void stopcomputermove();
 
 // Milliseconds between two stamps of whole seconds plus milliseconds.
 int elapsedms(long startseconds, int startmillis, long endseconds, int endmillis);

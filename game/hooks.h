@@ -18,3 +18,7 @@ struct gamehooks {
 };
 
 extern gamehooks hooks;
+
+// The program's error box: caption "cc", buttons OK and Cancel; returns the
+// button chosen (1 OK, 2 Cancel).
+int msgbox(const char *text);

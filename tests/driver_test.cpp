@@ -11,14 +11,14 @@ struct statsline {
     int movecount, movetime, totaltime;
 };
 
-class drivertest : public enginetest {
+class drivertest : public windowtest {
 protected:
     static inline std::vector<statsline> shown;
     static inline std::vector<testboard> blinked; // cells while each move blinks
 
     void SetUp() override
     {
-        enginetest::SetUp();
+        windowtest::SetUp();
         shown.clear();
         blinked.clear();
         hooks.blinkmove = [] { blinked.push_back(tolive(cells)); };
@@ -33,7 +33,7 @@ protected:
         currentplayer = player;
         computerpiece = sideletter(player);
         heuristic[player] = heuristicsetting;
-        curplies = searchplies;
+        plies[player] = searchplies;
     }
 };
 
@@ -89,14 +89,19 @@ TEST_F(drivertest, StatisticsAccumulateForTheMoverOnly)
     EXPECT_EQ(totalnodes[0] + movecount[0] + totaltime[0], 0);
 }
 
-TEST_F(drivertest, ChoosemoveLeavesCellsAsItFoundIt)
+TEST_F(drivertest, ChoosemoveReadsAndWritesNothingButItsArguments)
 {
-    curplies = 3;
-    int from = -1, to = -1;
-    ASSERT_TRUE(choosemove('o', 3, randomgen, from, to));
-    EXPECT_EQ(piecemove(from, to), piecemove(248, 214));
-    EXPECT_EQ(nodes, 810);
-    EXPECT_EQ(live(), initialposition());
+    const testboard b = initialposition();
+    setcells(withpieces({144}, {4}));
+    searcher search;
+    const searchresult r = search.choosemove(b.data(), 'o', playersettings{}, randomgen);
+    EXPECT_EQ(r.move, piecemove(248, 214));
+    EXPECT_EQ(r.nodes, 810);
+    EXPECT_EQ(search.nodes, 810);
+    EXPECT_EQ(r.overflows, 0);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(nodes, 0);
+    EXPECT_EQ(live(), withpieces({144}, {4}));
 }
 
 // r on 231 stands in o's camp with 232 free: the searched moves leave out
@@ -110,28 +115,26 @@ TEST_F(drivertest, RandomMoveIsAnyLegalMoveOfAnyPiece)
     ASSERT_TRUE(legal.count({231, 232}) && legal.count({231, 213}));
 
     std::mt19937 gen;
+    searcher search;
     std::set<piecemove> drawn;
     for (int k = 0; k < 20000; ++k) {
-        nodes = 7;
-        int from = -1, to = -1;
-        ASSERT_TRUE(choosemove('r', 0, gen, from, to));
-        ASSERT_TRUE(legal.count({from, to})) << from << " to " << to;
-        ASSERT_EQ(nodes, 0);
-        drawn.insert({from, to});
+        search.nodes = 7;
+        const searchresult r = search.choosemove(b.data(), 'r', {.heuristic = 0}, gen);
+        ASSERT_TRUE(legal.count(r.move)) << r.move.from << " to " << r.move.to;
+        ASSERT_EQ(r.nodes, 0);
+        ASSERT_EQ(search.nodes, 0);
+        drawn.insert(r.move);
     }
     EXPECT_EQ(drawn, legal);
-    EXPECT_EQ(live(), b);
 }
 
 TEST_F(drivertest, RandomMovesRepeatFromTheSameGeneratorState)
 {
     std::mt19937 first, second;
-    for (int k = 0; k < 50; ++k) {
-        int f1 = -1, t1 = -1, f2 = -1, t2 = -1;
-        ASSERT_TRUE(choosemove('o', 0, first, f1, t1));
-        ASSERT_TRUE(choosemove('o', 0, second, f2, t2));
-        EXPECT_EQ(piecemove(f1, t1), piecemove(f2, t2));
-    }
+    searcher search;
+    for (int k = 0; k < 50; ++k)
+        EXPECT_EQ(search.choosemove(initialposition().data(), 'o', {.heuristic = 0}, first).move,
+                  search.choosemove(initialposition().data(), 'o', {.heuristic = 0}, second).move);
 }
 
 TEST_F(drivertest, RandomComputerMoveCountsNoNodes)
@@ -152,11 +155,10 @@ TEST_F(drivertest, SideWithoutAMoveLeavesTheBoardAlone)
     const testboard b = withpieces({4, 21, 22, 38, 39, 40, 55, 56, 57, 58},
                                    {140, 141, 142, 143, 144, 145, 146, 147, 148, 157});
     setcells(b);
-    curoptmovegen = true;
-    int from = 77, to = 77;
-    EXPECT_FALSE(choosemove('o', 3, randomgen, from, to));
-    EXPECT_EQ(piecemove(from, to), piecemove(77, 77));
-    EXPECT_EQ(live(), b);
+    searcher search;
+    const searchresult r = search.choosemove(b.data(), 'o', playersettings{}, randomgen);
+    EXPECT_EQ(r.move, piecemove(-1, -1));
+    EXPECT_FALSE(r.stopped);
 
     computerturn(0, 3, 3);
     EXPECT_FALSE(computermove());
@@ -166,9 +168,7 @@ TEST_F(drivertest, SideWithoutAMoveLeavesTheBoardAlone)
     // Nothing to draw from at all: the random player gives up instead of
     // drawing for ever.
     const testboard hemmed = withpieces({4}, {21, 22, 38, 40});
-    setcells(hemmed);
-    EXPECT_FALSE(choosemove('o', 0, randomgen, from, to));
-    EXPECT_EQ(live(), hemmed);
+    EXPECT_EQ(search.choosemove(hemmed.data(), 'o', {.heuristic = 0}, randomgen).move, piecemove(-1, -1));
 }
 
 TEST_F(drivertest, ElapsedMillisecondsAcrossASecondBoundary)

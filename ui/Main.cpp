@@ -15,6 +15,7 @@
 
 #include "about.h"
 #include "board.h"
+#include "boardgeometry.h"
 #include "comment.h"
 #include "config.h"
 #include "driver.h"
@@ -210,7 +211,7 @@ void Tcc::boardMouseDown(int x, int y)
     }
     clearmarks();
     char map[boardsize];
-    findmoves(hit, map);
+    findmoves(cells, hit, map);
     for (int i = 0; i < boardsize; i++)
         if (map[i] == 1)
             cells[i] = 'm';
@@ -243,7 +244,7 @@ void Tcc::gametimerTimer()
         return;
     }
 
-    if (!gameover()) {
+    if (!gameover(cells)) {
         currentplayer = otherside(currentplayer);
         return;
     }
@@ -266,7 +267,6 @@ bool Tcc::playcomputerturn(int player)
     bool moved = false;
     turnrecord before;
     if (!startpending && !closing) {
-        usesettings(settingsof(player));
         before = recordturn();
         moved = computermove();
     }
@@ -450,27 +450,21 @@ void Tcc::hintactionTriggered()
     if (keysignored() || !gameinprogress || !acceptclicks)
         return;
     const int player = currentplayer;
-    // The search reads the live board: give it the position without the
-    // marks of a picked-up piece, and put everything back afterwards, the
-    // search's node count and parameters included.
-    char shown[boardsize];
-    copyboard(cells, shown);
-    clearmarks();
+    // The search gets the position without the marks of a picked-up piece;
+    // the live board keeps them.
+    char position[boardsize];
+    copyboard(cells, position);
+    std::replace(position, position + boardsize, 'm', 'c');
     hinting = true;
-    const nodecount savednodes = nodes;
-    const playersettings saved = activesettings();
     playersettings mine = settingsof(player);
     // A random player's hint is what the split heuristic would play.
     if (mine.heuristic == 0)
         mine.heuristic = 3;
-    const int setting = usesettings(mine);
-    int from = -1, to = -1;
-    const bool found = choosemove(sideletter(player), setting, randomgen, from, to);
-    copyboard(shown, cells);
-    nodes = savednodes;
-    usesettings(saved);
-    if (found)
-        blinkcells(from, to, 1);
+    searcher hint;
+    hint.overflowed = [](const char *) { msgbox("Movegen overflow"); };
+    const piecemove found = hint.choosemove(position, sideletter(player), mine, randomgen).move;
+    if (found.from >= 0)
+        blinkcells(found.from, found.to, 1);
     hinting = false;
     // The rings may have crossed the picked-up piece's ring: redraw.
     if (!closing)
@@ -484,6 +478,7 @@ void Tcc::startbtnClick()
         // start afresh once computermove has returned.
         startpending = true;
         cancelmove = true;
+        stopcomputermove();
         blinktimer->stop();
         if (openbox)
             openbox->done(QMessageBox::Ok);

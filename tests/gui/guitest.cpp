@@ -10,6 +10,7 @@
 
 #include "Main.h"
 #include "board.h"
+#include "boardgeometry.h"
 #include "state.h"
 
 void openwindows()

@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "board.h"
+#include "boardgeometry.h"
 #include "comment.h"
 #include "driver.h"
 #include "guitest.h"
@@ -176,16 +177,15 @@ QByteArray midgame(int moves)
     char board[boardsize];
     for (int i = 0; i < boardsize; i++)
         board[i] = start[i].toLatin1();
-    copyboard(board, cells);
-    curplies = 1;
-    curoptmovegen = cursortmoves = curbestmovefirst = true;
+    searcher search;
     for (int m = 0; m < moves; m++) {
-        int from, to;
-        if (!choosemove(m % 2 == 0 ? 'o' : 'r', 1 + m % 3, randomgen, from, to))
+        const playersettings player{.heuristic = 1 + m % 3, .plies = 1};
+        const piecemove chosen = search.choosemove(board, m % 2 == 0 ? 'o' : 'r', player, randomgen).move;
+        if (chosen.from < 0)
             qFatal("no move");
-        cells[to] = cells[from];
-        cells[from] = 'c';
+        applymove(board, chosen);
     }
+    copyboard(board, cells);
     return QByteArray(cells, boardsize);
 }
 
@@ -504,12 +504,10 @@ private slots:
         playopening();
         QVERIFY(nodes > 0);
         cc->blinktimer->setInterval(5);
-        const int activeplies = curplies;
         plies[0] = 2;
         const saved before;
         hint();
         sameasbefore(before);
-        QCOMPARE(curplies, activeplies);
 
         // A count past 32 bits comes back whole.
         nodes = nodecount{5'000'000'000};
