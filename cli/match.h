@@ -54,7 +54,8 @@ struct gameresult {
 // random plies, then each side's moves chosen as the computer player chooses
 // them, until a side fills its goal camp or maxmoves turns have been played.
 // Random numbers come from gen. Calls progress, when given, after every turn
-// with the number of turns so far. Leaves the final position in cells.
+// with the number of turns so far. Touches no global: games can be played on
+// several threads at once.
 gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
                     std::mt19937 &gen, const std::function<void(int)> &progress = {});
 

@@ -1,5 +1,4 @@
 #include "match.h"
-#include "overflows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,6 @@
 
 #include "board.h"
 #include "bounds.h"
-#include "driver.h"
 #include "rules.h"
 #include "search.h"
 #include "sides.h"
@@ -113,41 +111,41 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
                     std::mt19937 &gen, const std::function<void(int)> &progress)
 {
     gameresult game;
-    overflowcounter overflows;
-    initboard(cells);
+    searcher search;
+    char board[boardsize];
+    initialboard(board);
+    const playersettings randomplayer{.heuristic = 0};
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
         const char side = sideletter(mover);
         const bool opening = turn < openingplies;
-        const playersettings &p = players[mover];
-        const int setting = usesettings(p);
 
         const auto start = std::chrono::steady_clock::now();
-        int from = -1, to = -1;
-        const bool found = choosemove(side, opening ? 0 : setting, gen, from, to);
+        const searchresult chosen = search.choosemove(board, side, opening ? randomplayer : players[mover], gen);
         const auto elapsed = std::chrono::steady_clock::now() - start;
+        const bool found = chosen.move.from >= 0;
 
         game.moves = turn + 1;
+        game.overflows += chosen.overflows;
         sidestats &stats = game.side[mover];
         if (!found) {
             ++stats.passes;
         } else {
             if (!opening) {
                 ++stats.moves;
-                stats.nodes += nodes;
+                stats.nodes += chosen.nodes;
                 stats.time += elapsed;
             }
-            game.played.push_back({from, to});
-            applymove(cells, {from, to});
+            game.played.push_back(chosen.move);
+            applymove(board, chosen.move);
         }
         if (progress)
             progress(game.moves);
-        if (found && gameover()) {
+        if (found && gameover(board)) {
             game.winner = mover;
             break;
         }
     }
-    game.overflows = overflows.take();
     return game;
 }
 

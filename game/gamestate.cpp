@@ -3,6 +3,6 @@
 boardcells initialcells()
 {
     boardcells b;
-    initboard(b.data());
+    initialboard(b.data());
     return b;
 }

@@ -184,13 +184,17 @@ TEST(PlayGame, WinEndsTheGameAtTheWinningMove)
     const auto games = playmatch("H5:2", "H2:2", 1, 400, 0, 1);
     const gameresult &g = games[0];
     ASSERT_GE(g.winner, 0);
-    EXPECT_TRUE(gameover()); // cells holds the final position
+    char board[boardsize];
+    initialboard(board);
+    for (const piecemove &m : g.played)
+        applymove(board, m);
+    EXPECT_TRUE(gameover(board));
     EXPECT_EQ(g.winner, (g.moves - 1) % 2);
     // The winner's goal camp is full of its own pieces.
     const int *goal = g.winner == 0 ? topcamp : bottomcamp;
     const char letter = sideletter(g.winner);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(cells[goal[i]], letter) << goal[i];
+        EXPECT_EQ(board[goal[i]], letter) << goal[i];
 }
 
 TEST(PlayGame, GameWithoutWinnerAtTheLimitIsUnfinished)

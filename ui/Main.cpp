@@ -16,14 +16,13 @@
 #include "comment.h"
 #include "config.h"
 #include "gamemodel.h"
-#include "hooks.h"
 #include "turns.h"
 #include "widgets.h"
 
 Tcc *cc = nullptr;
 
 Tcc::Tcc(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Tcc>()), model(std::make_unique<gamemodel>())
+    : QWidget(parent), ui(std::make_unique<Ui::Tcc>()), model(new gamemodel(this))
 {
     cc = this;
     ui->setupUi(this);
@@ -64,13 +63,6 @@ Tcc::Tcc(QWidget *parent)
     connect(undoaction, &QAction::triggered, this, &Tcc::undoactionTriggered);
     connect(hintaction, &QAction::triggered, this, &Tcc::hintactionTriggered);
 
-    hooks.messagebox = [](const char *text) { return cc->turns->errorbox(text); };
-    hooks.blinkmove = [] { cc->turns->blinkmove(); };
-    hooks.showstats = [](char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
-                         int totaltime) {
-        commentarydlg->showstats(side, nodes, totalnodes, movecount, movetime, totaltime);
-    };
-
     move(0, 0);
 }
 
@@ -81,7 +73,6 @@ Tcc::~Tcc()
     for (QProcess *opener : findChildren<QProcess *>())
         if (opener->state() != QProcess::NotRunning)
             opener->setParent(nullptr);
-    hooks = gamehooks{};
     if (cc == this)
         cc = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "boardgeometry.h"
 #include "widgets.h"
 
 namespace {
