@@ -120,6 +120,15 @@ private slots:
         QCOMPARE(live().movecount[0], 0);
         QVERIFY(live().acceptclicks);
         QCOMPARE(commentarydlg->ui->noofnodes1label->text(), QString("No. of nodes :"));
+
+        // The search itself is over by the time Start returns.
+        startthinking();
+        QElapsedTimer clock;
+        clock.start();
+        cc->ui->startbtn->click();
+        const qint64 stopped = clock.elapsed();
+        QVERIFY2(stopped < 50, qPrintable(QString::number(stopped)));
+        QVERIFY(!thinking());
     }
 
     // The close box ends the program's event loop and its search within a
