@@ -40,6 +40,9 @@ public:
     // A search has been started and has not answered or been dropped.
     bool thinking() const { return busy; }
 
+protected:
+    bool event(QEvent *e) override;
+
 signals:
     // The answer of the search started last, on the window's thread.
     void answered(const thought &answer);
