@@ -59,6 +59,11 @@ struct gameresult {
 gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
                     std::mt19937 &gen, const std::function<void(int)> &progress = {});
 
+// The same with search, which another thread may stop: the game then ends
+// at the stopped move, a result of no use.
+gameresult playgame(searcher &search, const playersettings (&players)[2], int maxmoves,
+                    int openingplies, std::mt19937 &gen, const std::function<void(int)> &progress = {});
+
 struct playersummary {
     int wins = 0;
     int unfinished = 0;
@@ -72,7 +77,7 @@ playersummary summarize(const std::vector<gameresult> &games, int side);
 
 // The random generator of game number game (1, 2, ...) of a match with the
 // given seed. Each game has its own, so that games can be played in any
-// order and on any worker and still be the same games.
+// order and on any thread and still be the same games.
 std::mt19937 gamegenerator(std::uint32_t seed, int game);
 
 // A match's result from one side, unfinished games counted as draws, as an

@@ -110,8 +110,14 @@ std::string playername(const playersettings &p)
 gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
                     std::mt19937 &gen, const std::function<void(int)> &progress)
 {
-    gameresult game;
     searcher search;
+    return playgame(search, players, maxmoves, openingplies, gen, progress);
+}
+
+gameresult playgame(searcher &search, const playersettings (&players)[2], int maxmoves,
+                    int openingplies, std::mt19937 &gen, const std::function<void(int)> &progress)
+{
+    gameresult game;
     char board[boardsize];
     initialboard(board);
     const playersettings randomplayer{.heuristic = 0};
@@ -123,6 +129,8 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
         const auto start = std::chrono::steady_clock::now();
         const searchresult chosen = search.choosemove(board, side, opening ? randomplayer : players[mover], gen);
         const auto elapsed = std::chrono::steady_clock::now() - start;
+        if (chosen.stopped)
+            break;
         const bool found = chosen.move.from >= 0;
 
         game.moves = turn + 1;
