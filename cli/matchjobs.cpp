@@ -17,8 +17,7 @@ namespace {
 gameresult playnumbered(const matchsetup &setup, int n, searcher &search,
                         const std::function<void(int)> &progress = {})
 {
-    std::mt19937 gen = gamegenerator(setup.seed, n);
-    return playgame(search, setup.players, setup.maxmoves, setup.openingplies, gen, progress);
+    return playmatchgame(search, setup, setup.firstgame + n - 1, progress);
 }
 
 // The games of a match and the threads that play them. The threads take

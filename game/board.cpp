@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#include "hooks.h"
-#include "state.h"
-
-char cells[boardsize];
 
 namespace {
 
@@ -36,22 +32,16 @@ bool instar(int index)
     return column >= span.first && column <= span.last;
 }
 
-void initialboard(char *board)
+void initboard(char *board)
 {
+    std::memset(board, '0', boardsize);
     for (int i = 0; i < boardsize; ++i)
-        board[i] = instar(i) ? 'c' : '0';
+        if (instar(i))
+            board[i] = 'c';
     for (int i : topcamp)
         board[i] = 'r';
     for (int i : bottomcamp)
         board[i] = 'o';
-}
-
-void initboard()
-{
-    initialboard(cells);
-    pieceselected = false;
-    if (hooks.stopblink)
-        hooks.stopblink();
 }
 
 void copyboard(const char *source, char *destination)

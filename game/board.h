@@ -1,7 +1,6 @@
 // The board: 289 cell letters on a 17 by 17 grid, index row * 17 + column,
 // row 0 at the top. Letters: 'o' Player 1, 'r' Player 2, 'c' empty hole,
-// 'm' marked destination (live board only, during a human turn), '0' outside
-// the star.
+// '0' outside the star.
 #pragma once
 
 constexpr int boardsize = 289;
@@ -33,20 +32,12 @@ constexpr int nextcell(int index, int direction)
     return direction < 1 || direction > 6 ? -1 : index + offsets[direction - 1];
 }
 
-// The live board: the one shown on screen. The rules and the search take
-// the board they work on; only the window's own code reads this one.
-extern char cells[boardsize];
-
 // Top camp: Player 2's home, Player 1's goal. Bottom camp: the reverse.
 constexpr int topcamp[10] = {4, 21, 22, 38, 39, 40, 55, 56, 57, 58};
 constexpr int bottomcamp[10] = {230, 231, 232, 233, 248, 249, 250, 266, 267, 284};
 
-// Sets cells to the initial position, clears pieceselected and stops the
-// move blink (through the window's hook, when one is installed).
-void initboard();
-
-// Writes the initial position into board.
-void initialboard(char *board);
+// Sets board to the initial position.
+void initboard(char *board);
 
 // Copies exactly 289 letters.
 void copyboard(const char *source, char *destination);

@@ -6,14 +6,7 @@
 #include "hooks.h"
 #include "settings.h"
 #include "sides.h"
-#include "state.h"
 
-int movefrom, moveto;
-nodecount nodes;
-int movetime;
-nodecount totalnodes[2];
-int movecount[2];
-int totaltime[2];
 std::mt19937 randomgen;
 bool cancelmove;
 
@@ -51,40 +44,36 @@ void stopcomputermove()
     windowsearch().stop();
 }
 
-bool computermove()
+bool computermove(gamestate &game)
 {
     cancelmove = false;
     searcher &s = windowsearch();
     s.clearstop();
-    s.overflowed = [](const char *board) {
-        copyboard(board, cells);
-        msgbox("Movegen overflow");
-    };
-    char position[boardsize];
-    copyboard(cells, position);
-    nodes = 0;
+    s.overflowed = [](const char *) { msgbox("Movegen overflow"); };
+    const boardcells position = game.cells;
     const stamp start = now();
-    const searchresult chosen = s.choosemove(position, computerpiece, settingsof(currentplayer), randomgen);
+    const searchresult chosen =
+        s.choosemove(position.data(), game.computerpiece, settingsof(game.currentplayer), randomgen);
     const stamp end = now();
-    copyboard(position, cells);
-    nodes = chosen.nodes;
     if (chosen.move.from < 0 || chosen.stopped || cancelmove)
         return false;
 
-    movefrom = chosen.move.from;
-    moveto = chosen.move.to;
-    applymove(cells, chosen.move);
+    game.nodes = chosen.nodes;
+    game.movefrom = chosen.move.from;
+    game.moveto = chosen.move.to;
+    applymove(game.cells.data(), chosen.move);
     if (hooks.blinkmove)
         hooks.blinkmove();
     if (cancelmove)
         return false;
 
-    movetime = elapsedms(start.seconds, start.millis, end.seconds, end.millis);
-    const int k = sideindex(computerpiece);
-    totalnodes[k] += nodes;
-    movecount[k] += 1;
-    totaltime[k] += movetime;
+    game.movetime = elapsedms(start.seconds, start.millis, end.seconds, end.millis);
+    const int k = sideindex(game.computerpiece);
+    game.totalnodes[k] += game.nodes;
+    game.movecount[k] += 1;
+    game.totaltime[k] += game.movetime;
     if (hooks.showstats)
-        hooks.showstats(computerpiece, nodes, totalnodes[k], movecount[k], movetime, totaltime[k]);
+        hooks.showstats(game.computerpiece, game.nodes, game.totalnodes[k], game.movecount[k],
+                        game.movetime, game.totaltime[k]);
     return true;
 }

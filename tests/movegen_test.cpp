@@ -133,14 +133,6 @@ TEST_F(movegentest, MoreThanAHundredMovesGiveTheFirstHundredAndOneBox)
     EXPECT_EQ(search.overflows, 2);
 }
 
-TEST_F(movegentest, TouchesNoGlobalBoard)
-{
-    const testboard b = withpieces({144, 93}, {127});
-    initboard();
-    generate(search, b, 'r');
-    EXPECT_EQ(tolive(cells), initialposition());
-}
-
 TEST(msgbox, WithoutAWindowWritesTheTextToStderrAndAnswersOk)
 {
     hooks = gamehooks{};

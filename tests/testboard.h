@@ -15,6 +15,7 @@
 #include "board.h"
 #include "driver.h"
 #include "evaluate.h"
+#include "gamestate.h"
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
@@ -143,8 +144,8 @@ protected:
     }
 };
 
-// The window's globals as the program starts, with the initial position in
-// cells; message boxes are counted instead of shown.
+// The window's settings as the program starts; message boxes are counted
+// instead of shown.
 class windowtest : public testing::Test {
 protected:
     static inline int boxes = 0;
@@ -152,7 +153,7 @@ protected:
 
     void SetUp() override
     {
-        resetstate();
+        resetsettings();
         hooks = gamehooks{};
         hooks.messagebox = [](const char *text) {
             ++boxes;
@@ -161,17 +162,8 @@ protected:
         };
         boxes = 0;
         boxtext.clear();
-        nodes = 0;
-        movefrom = moveto = 0;
-        movetime = 0;
-        for (int k = 0; k < 2; ++k)
-            totalnodes[k] = movecount[k] = totaltime[k] = 0;
         cancelmove = false;
-        initboard();
     }
 
     void TearDown() override { hooks = gamehooks{}; }
-
-    static void setcells(const testboard &b) { copyboard(b.data(), cells); }
-    static testboard live() { return tolive(cells); }
 };
