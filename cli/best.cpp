@@ -50,7 +50,7 @@ std::string description()
 std::string example()
 {
     char initial[boardsize];
-    initialboard(initial);
+    initboard(initial);
     return "A line that is not such a position gets an error on standard error that\n"
            "names its line number; it is skipped, the lines after it are answered, and\n"
            "the exit status is 2. Bad options give exit status 2 before anything is read.\n"

@@ -35,6 +35,8 @@ int runtool(int argc, char **argv, bool run = true);
 
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);
+command addsummary(CLI::App &tool);
+command addopenings(CLI::App &tool);
 command addbench(CLI::App &tool);
 
 // A numeric option of a command, read in decimal (see decimal in match.h).

@@ -3,8 +3,6 @@
 #include <cstring>
 
 
-char cells[boardsize];
-
 namespace {
 
 // First and last column of the star in each row.
@@ -34,10 +32,12 @@ bool instar(int index)
     return column >= span.first && column <= span.last;
 }
 
-void initialboard(char *board)
+void initboard(char *board)
 {
+    std::memset(board, '0', boardsize);
     for (int i = 0; i < boardsize; ++i)
-        board[i] = instar(i) ? 'c' : '0';
+        if (instar(i))
+            board[i] = 'c';
     for (int i : topcamp)
         board[i] = 'r';
     for (int i : bottomcamp)

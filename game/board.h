@@ -32,16 +32,12 @@ constexpr int nextcell(int index, int direction)
     return direction < 1 || direction > 6 ? -1 : index + offsets[direction - 1];
 }
 
-// A board at hand for the engine's tests. The rules and the search take the
-// board they work on; the window's game holds its own (gamestate.h).
-extern char cells[boardsize];
-
 // Top camp: Player 2's home, Player 1's goal. Bottom camp: the reverse.
 constexpr int topcamp[10] = {4, 21, 22, 38, 39, 40, 55, 56, 57, 58};
 constexpr int bottomcamp[10] = {230, 231, 232, 233, 248, 249, 250, 266, 267, 284};
 
-// Writes the initial position into board.
-void initialboard(char *board);
+// Sets board to the initial position.
+void initboard(char *board);
 
 // Copies exactly 289 letters.
 void copyboard(const char *source, char *destination);

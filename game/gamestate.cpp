@@ -3,6 +3,6 @@
 boardcells initialcells()
 {
     boardcells b;
-    initialboard(b.data());
+    initboard(b.data());
     return b;
 }

@@ -39,8 +39,8 @@ struct plyframe {
 // One search over one position played forward and back in place, with the
 // parameters and counters of its searcher. The frames are allocated before
 // the search starts, one per level below the root, so memory grows with the
-// depth only and the search itself allocates nothing. Between two successors
-// of a node it looks at the stop flag; once the flag is up every node
+// depth only and the search itself allocates nothing. Every node above the
+// last two plies looks at the stop flag; once the flag is up every node
 // returns at once, with a score of no meaning.
 class tree {
 public:
@@ -288,6 +288,12 @@ private:
     {
         if (depth + 1 >= curplies)
             return lastply(depth, side, beta, alpha, leafdepth);
+        // Polled here, at every node whose successors are searched in turn:
+        // a node one ply above the last searches at most 100 successors
+        // whose own successors are only counted and scored, well under a
+        // millisecond.
+        if (stopped())
+            return alpha;
         const int count = generate(depth, side);
         if (count == 0) {
             leafdepth = depth;
@@ -295,8 +301,6 @@ private:
         }
         plyframe &f = frame(depth);
         for (int k = 0; k < count; ++k) {
-            if (stopped())
-                return alpha;
             const move &m = successor(f, k, count);
             const int v = child(m, depth + 1, side, -alpha, -beta, leafdepth);
             if (v > alpha)

@@ -5,14 +5,15 @@
 
 namespace {
 
-using boardtest = windowtest;
+using boardtest = testing::Test;
 
 TEST_F(boardtest, InitialPositionHasTheCampsFilledAndTheRestOfTheStarEmpty)
 {
-    cells[144] = 'o';
-    initialboard(cells);
+    char cells[boardsize];
+    std::memset(cells, 'x', boardsize);
+    initboard(cells);
 
-    EXPECT_EQ(live(), initialposition());
+    EXPECT_EQ(tolive(cells), initialposition());
     EXPECT_EQ(std::count(cells, cells + boardsize, 'r'), 10);
     EXPECT_EQ(std::count(cells, cells + boardsize, 'o'), 10);
     EXPECT_EQ(std::count(cells, cells + boardsize, 'c'), 101);
@@ -109,8 +110,9 @@ TEST_F(boardtest, CopyboardCopiesExactly289Letters)
     EXPECT_EQ(std::count(destination + 1, destination + 1 + boardsize, 'x'), boardsize);
 
     const testboard other = withpieces({144}, {127});
-    copyboard(other.data(), cells);
-    EXPECT_EQ(live(), other);
+    testboard copy{};
+    copyboard(other.data(), copy.data());
+    EXPECT_EQ(copy, other);
 }
 
 } // namespace

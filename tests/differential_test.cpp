@@ -395,7 +395,7 @@ TEST(DifferentialPositions, CoverTheExtremes)
     EXPECT_GE(stuck, 2);
 }
 
-// Successor lists, what movegen leaves on the live board, evaluation and
+// Successor lists, evaluation and
 // destination maps, position by position.
 TEST(DifferentialPositions, SuccessorsScoresAndDestinationsAgree)
 {
@@ -409,10 +409,7 @@ TEST(DifferentialPositions, SuccessorsScoresAndDestinationsAgree)
                 oursearch().nodes = reference::nodes = 5;
                 engineboxes.clear();
                 reference::overflowboxes.clear();
-                std::memset(cells, 'x', boardsize);
                 const int count = oursearch().movegen(p.cells.data(), side, mine);
-                EXPECT_EQ(std::count(cells, cells + boardsize, 'x'), boardsize)
-                    << p.name << ": successor generation touches no global board";
                 reference::successorlist *theirs = reference::movegen(p.cells.data(), side);
                 ASSERT_EQ(count, theirs->count) << p.name << ", " << side;
                 EXPECT_EQ(mine.count, count);

@@ -76,7 +76,6 @@ TEST_F(drivertest, StatisticsAccumulateForTheMoverOnly)
 TEST_F(drivertest, ChoosemoveReadsAndWritesNothingButItsArguments)
 {
     const testboard b = initialposition();
-    setcells(withpieces({144}, {4}));
     searcher search;
     const searchresult r = search.choosemove(b.data(), 'o', playersettings{}, gen);
     EXPECT_EQ(r.move, piecemove(248, 214));
@@ -84,7 +83,7 @@ TEST_F(drivertest, ChoosemoveReadsAndWritesNothingButItsArguments)
     EXPECT_EQ(search.nodes, 810);
     EXPECT_EQ(r.overflows, 0);
     EXPECT_FALSE(r.stopped);
-    EXPECT_EQ(live(), withpieces({144}, {4}));
+    EXPECT_EQ(b, initialposition());
 }
 
 // r on 231 stands in o's camp with 232 free: the searched moves leave out

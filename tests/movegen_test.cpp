@@ -133,12 +133,4 @@ TEST_F(movegentest, MoreThanAHundredMovesGiveTheFirstHundredAndOneBox)
     EXPECT_EQ(search.overflows, 2);
 }
 
-TEST_F(movegentest, TouchesNoGlobalBoard)
-{
-    const testboard b = withpieces({144, 93}, {127});
-    initialboard(cells);
-    generate(search, b, 'r');
-    EXPECT_EQ(tolive(cells), initialposition());
-}
-
 } // namespace

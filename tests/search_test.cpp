@@ -126,7 +126,6 @@ TEST_F(searchtest, LeavesAreScoredFromTheSideToMove)
         {"game over", won, 'r', 0},
         {"no successor", stuck, 'o', 0},
     };
-    initialboard(cells);
     for (const auto &c : cases) {
         search.nodes = 0;
         int leafdepth = -1;
@@ -135,7 +134,6 @@ TEST_F(searchtest, LeavesAreScoredFromTheSideToMove)
             << c.name;
         EXPECT_EQ(leafdepth, c.depth) << c.name;
         EXPECT_EQ(search.nodes, 0) << c.name;
-        EXPECT_EQ(tolive(cells), initialposition()) << c.name << ": the search touches no global board";
     }
 }
 

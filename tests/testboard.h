@@ -14,8 +14,8 @@
 
 #include "board.h"
 #include "driver.h"
-#include "gamestate.h"
 #include "evaluate.h"
+#include "gamestate.h"
 #include "rules.h"
 #include "search.h"
 #include "settings.h"
@@ -143,16 +143,8 @@ protected:
     }
 };
 
-// The players' settings as the program starts, and the initial position in
-// cells.
+// The players' settings as the program starts.
 class windowtest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        resetsettings();
-        initialboard(cells);
-    }
-
-    static void setcells(const testboard &b) { copyboard(b.data(), cells); }
-    static testboard live() { return tolive(cells); }
+    void SetUp() override { resetsettings(); }
 };
