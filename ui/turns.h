@@ -45,6 +45,14 @@ public:
     enum class phase { idle, thinking, asking, blinking, hintthinking, hintblinking };
     phase now() const { return current; }
 
+    // Keyboard play on a human turn. An arrow key shows the cursor (its
+    // first press in a game, on the mover's most advanced piece or the
+    // picked-up one) or moves it; choose() does what a click on the
+    // cursor's hole does; putback() puts a picked-up piece back.
+    void arrowkey(int key);
+    void choose();
+    void putback();
+
 signals:
     // A computer move has been counted and shown in the commentary.
     void computermoved(int player);
