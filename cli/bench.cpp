@@ -38,16 +38,17 @@ expert::result expertmove(const char *board, char side, const expert::limits &li
 // Every position searched once with s.
 figures run(const playersettings &s)
 {
-    const int number = usesettings(s);
+    searcher search;
+    std::mt19937 unused; // searching players draw no random numbers
     figures f;
     for (const auto &p : benchpositions::midgame()) {
-        char result[boardsize];
-        nodes = 0;
         const auto start = clock::now();
-        if (number == 5)
-            nodes = expertmove(p.board, p.side, {.depth = s.plies}).nodes;
-        else
-            bestmove(p.board, 0, p.side, number, result);
+        // The Expert without the game's time cap, so that the total is the
+        // same on every machine.
+        const nodecount nodes =
+            s.heuristic == 5
+                ? expertmove(p.board, p.side, {.depth = s.plies, .forwardonly = s.optmovegen}).nodes
+                : search.choosemove(p.board, p.side, s, unused).nodes;
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
         f.nodes += nodes;
         f.seconds += seconds;

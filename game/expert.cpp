@@ -233,8 +233,10 @@ struct search::impl {
         const int npieces = std::min(pos.npieces[side], 10);
         for (int p = 0; p < npieces; ++p) {
             const int from = pos.piece[side][p];
-            engine::reach(view, from, found, pos.marks, queue);
-            engine::keepgenerated(found, from, side);
+            const engine::keptmoves k = engine::keptfor(from, side, lim.forwardonly);
+            engine::reach(view, from, k.steps, found, pos.marks, queue);
+            if (lim.forwardonly)
+                engine::keeprange(found, k, side);
             for (int k = 0; k < static_cast<int>(sizeof found.w / sizeof found.w[0]); ++k)
                 for (std::uint64_t bits = found.w[k]; bits; bits &= bits - 1)
                     out[n++] = {static_cast<std::int16_t>(from),

@@ -2,8 +2,7 @@
 // transposition table keyed by Zobrist hashes, killer and history move
 // ordering, and an evaluation of the race built on each piece's shortest
 // path to its goal. It plays on the engine's position (engine.h) with the
-// game's own successor generation, and reads and writes no global state
-// besides the successor filter's forward-only option.
+// game's own successor generation, and reads and writes no global state.
 #pragma once
 
 #include <atomic>
@@ -28,6 +27,9 @@ struct limits {
     int depth = 8;
     nodecount nodes = 0;
     int millis = 0;
+    // Not a limit: the forward-only option of successor generation, which
+    // keeps what it keeps for the other players.
+    bool forwardonly = true;
 };
 
 // The score of a won game: a forced win in n plies scores winscore - n,
@@ -68,7 +70,7 @@ public:
     // search as soon as it is set; the move is then the best one of the
     // deepest finished depth (or of the first move searched, when no depth
     // finished). Successor generation keeps what it keeps for the other
-    // players, with the active forward-only option.
+    // players, with l.forwardonly.
     result choose(const char *board, int side, const limits &l, std::span<const zobrist> history = {},
                   const std::atomic<bool> *stop = nullptr);
 

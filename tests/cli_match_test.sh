@@ -60,7 +60,7 @@ sed -n 2p "$work/q.csv" | grep -q '^1,"H2:1,nosort","H5:1,noopt,nobest",unfinish
 sed -n 3p "$work/q.csv" | grep -q '^2,"H5:1,noopt,nobest","H2:1,nosort",unfinished,4,.*,1$' ||
     fail "CSV row: $(sed -n 3p "$work/q.csv")"
 
-# Shared out over worker processes: the same output, in the same order, apart
+# Shared out over threads: the same output, in the same order, apart
 # from the times; game n is the same game whatever the number of games.
 notimes() {
     sed -E 's/[0-9]+\.[0-9]+ ms/ms/g; s/ +[0-9]+\.[0-9]+$//; s/"ms[a-z_]*": [0-9.]+//g' "$1"

@@ -54,8 +54,7 @@ TEST_F(expertsearch, FindsAWinInTwoAndFinishesIt)
         after = moved(after, reply.move.from, reply.move.to);
         const expert::result second = choose(after, 0, {.depth = depth});
         EXPECT_EQ(second.score, expert::winscore - 1);
-        setcells(moved(after, second.move.from, second.move.to));
-        EXPECT_TRUE(hasfilledgoal('o'));
+        EXPECT_TRUE(hasfilledgoal(moved(after, second.move.from, second.move.to).data(), 'o'));
     }
 }
 
@@ -66,7 +65,6 @@ TEST_F(expertsearch, EveryMoveIsLegalInGamesMixedWithRandomMoves)
         bool forwardonly;
     };
     for (const setup s : {setup{1, true}, setup{2, false}, setup{3, true}}) {
-        curoptmovegen = s.forwardonly;
         std::mt19937 gen(s.seed);
         testboard b = initialposition();
         for (int turn = 0; turn < 80; ++turn) {
@@ -78,13 +76,12 @@ TEST_F(expertsearch, EveryMoveIsLegalInGamesMixedWithRandomMoves)
                 m = legal[gen() % legal.size()];
             } else {
                 const int depth = 1 + static_cast<int>(gen() % 3);
-                m = choose(b, side, {.depth = depth, .nodes = 30000}).move;
+                m = choose(b, side, {.depth = depth, .nodes = 30000, .forwardonly = s.forwardonly}).move;
                 ASSERT_NE(std::find(legal.begin(), legal.end(), m), legal.end())
                     << "seed " << s.seed << " turn " << turn << ": " << m.from << "-" << m.to;
             }
             b = moved(b, m.from, m.to);
-            setcells(b);
-            if (gameover())
+            if (gameover(b.data()))
                 break;
         }
     }
