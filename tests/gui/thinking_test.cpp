@@ -18,12 +18,13 @@
 namespace {
 
 // Player 1 the computer searching 8 plies without the speed options: a
-// search of many seconds at the first move.
-void longsearch()
+// search of many seconds at the first move (the Expert's stops at the
+// game's time cap, two seconds).
+void longsearch(int setting)
 {
     playertype[0] = 1;
     playertype[1] = 0;
-    heuristic[0] = 3;
+    heuristic[0] = setting;
     plies[0] = 8;
     optmovegen[0] = sortmoves[0] = bestmovefirst[0] = false;
 }
@@ -33,9 +34,9 @@ bool thinking()
     return cc->turns->now() == turncontroller::phase::thinking;
 }
 
-void startthinking()
+void startthinking(int setting)
 {
-    longsearch();
+    longsearch(setting);
     cc->ui->startbtn->click();
     QTRY_VERIFY(thinking());
     QCOMPARE(status(), QString("Computer Player 1 Thinking"));
@@ -57,6 +58,15 @@ int msuntil(const std::function<bool()> &done)
     if (!QTest::qWaitFor(done, 10000))
         return -1;
     return static_cast<int>(clock.elapsed());
+}
+
+// Each test with a searching player of the classic kind and with the
+// Expert.
+void players()
+{
+    QTest::addColumn<int>("setting");
+    QTest::newRow("H4") << 3;
+    QTest::newRow("H6 : Expert") << 5;
 }
 
 // Counts the paint events of a widget.
@@ -82,10 +92,15 @@ private slots:
     void init() { openwindows(); }
     void cleanup() { closewindows(); }
 
+    void windowanswerswhilethinking_data() { players(); }
+    void startstopsthesearch_data() { players(); }
+    void closeendstheprogram_data() { players(); }
+
     // Pause is answered and the board repainted while the search runs.
     void windowanswerswhilethinking()
     {
-        startthinking();
+        QFETCH(int, setting);
+        startthinking(setting);
 
         postclick(cc->ui->pausebtn);
         const int paused = msuntil([] { return live().paused; });
@@ -110,7 +125,8 @@ private slots:
     // the old search reaches it.
     void startstopsthesearch()
     {
-        startthinking();
+        QFETCH(int, setting);
+        startthinking(setting);
         playertype[0] = 0;
         postclick(cc->ui->startbtn);
         const int fresh = msuntil([] { return status() == "Player 1 First Move"; });
@@ -122,7 +138,7 @@ private slots:
         QCOMPARE(commentarydlg->ui->noofnodes1label->text(), QString("No. of nodes :"));
 
         // The search itself is over by the time Start returns.
-        startthinking();
+        startthinking(setting);
         QElapsedTimer clock;
         clock.start();
         cc->ui->startbtn->click();
@@ -135,7 +151,8 @@ private slots:
     // second.
     void closeendstheprogram()
     {
-        startthinking();
+        QFETCH(int, setting);
+        startthinking(setting);
         QElapsedTimer clock;
         QTimer::singleShot(0, cc, [&clock] {
             clock.start();
