@@ -2,8 +2,8 @@
 # Included from the top-level list, after the programs' targets exist.
 
 # Man pages in section 6 (games), made from each program's --help at build
-# time so they cannot drift from it. The version comes from the project, not
-# from the program.
+# time so they cannot drift from it, and in English whatever the build's
+# locale. The version comes from the project, not from the program.
 find_program(HELP2MAN help2man REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(ccmandir ${CMAKE_BINARY_DIR}/man)
@@ -12,7 +12,7 @@ function(cc_manpage target summary)
     set(page ${ccmandir}/${target}.6)
     add_custom_command(OUTPUT ${page}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${ccmandir}
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LANGUAGE LC_ALL=C
                 ${HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
                 --name=${summary} --output=${page} $<TARGET_FILE:${target}>
         COMMAND ${GZIP} -9nf ${page}
@@ -65,8 +65,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Liberation's metrics.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Help hands the page to xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Help hands the page to xdg-open. Chinese and Japanese need a CJK font:
+# Noto Sans CJK draws each of them with its own forms of the characters
+# (Simplified, Traditional, Japanese) and is the CJK font of Debian's desktops.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
