@@ -242,15 +242,12 @@ constexpr keptmoves keptfor(int from, int side, bool forwardonly)
     constexpr unsigned rightward = 1u << 2, leftward = 1u << 5;
     constexpr unsigned stepsup = 1u << 0 | 1u << 1 | rightward | leftward;
     constexpr unsigned stepsdown = 1u << 3 | 1u << 4 | rightward | leftward;
-    keptmoves k{63, 0, paddedsize};
+    keptmoves k{forwardonly ? (side ? stepsdown : stepsup) : 63u, 0, paddedsize};
     // The middle cells of row 3 (56, 57) for 'o', of row 13 (231, 232) for 'r'.
     const int goalstep = padded(side ? cellat(13, 10) : cellat(3, 5));
-    if (from == goalstep)
-        k.steps &= ~rightward;
-    else if (from == goalstep + 1)
-        k.steps &= ~leftward;
+    if (static_cast<unsigned>(from - goalstep) <= 1)
+        k.steps &= from == goalstep ? ~rightward : ~leftward;
     if (forwardonly) {
-        k.steps &= side ? stepsdown : stepsup;
         const int rowstart = padded(cellat(paddedrow(from), 0));
         if (side)
             k.lo = rowstart;

@@ -82,6 +82,31 @@ done
 [ "$(stable "$work/j2.csv")" = "$(stable "$work/j1.csv" | head -3)" ] ||
     fail "the first games of a longer match differ"
 
+# --jobs plays on threads of the one process. A low limit of open files does
+# not stop many jobs, and the output stays that of one job.
+"$cli" match --p1 H2:1 --p2 H1 --games 40 --max-moves 30 --seed 3 --jobs 1 >"$work/one.txt" ||
+    fail "40 games on one job exit with $?"
+(ulimit -n 16 && exec "$cli" match --p1 H2:1 --p2 H1 --games 40 --max-moves 30 --seed 3 --jobs 1024) \
+    >"$work/many.txt" 2>&1 || fail "--jobs 1024 with 16 open files exits with $?: $(tail -3 "$work/many.txt")"
+[ "$(notimes "$work/one.txt")" = "$(notimes "$work/many.txt")" ] ||
+    fail "--jobs 1024 differs from --jobs 1: $(diff <(notimes "$work/one.txt") <(notimes "$work/many.txt"))"
+
+# No other process plays a game, so none plays on when the match is killed:
+# once both games' threads run, the match has no child process, and SIGTERM
+# ends it.
+"$cli" match --p1 H4:8,noopt,nosort,nobest --p2 H4:8,noopt,nosort,nobest --games 2 --jobs 2 \
+    >/dev/null 2>&1 &
+pid=$!
+while [ "$(ls "/proc/$pid/task" 2>/dev/null | wc -l)" -lt 3 ] && kill -0 "$pid" 2>/dev/null; do
+    sleep 0.01
+done
+[ "$(ls "/proc/$pid/task" 2>/dev/null | wc -l)" -ge 3 ] || fail "match --jobs 2 ended without playing on two threads"
+children=$(ps -o pid= --ppid "$pid")
+[ -z "$children" ] || fail "match --jobs 2 has child processes: $children"
+kill -TERM "$pid"
+wait "$pid"
+[ $? = 143 ] || fail "SIGTERM does not end match --jobs 2"
+
 # The first player's score and Elo difference, and the first move's, in text
 # and JSON.
 grep -qE '^H4:2 against H1: [0-9]+ wins, [0-9]+ losses, [0-9]+ unfinished \(counted as draws\), score [0-9.]+ %$' \

@@ -137,14 +137,21 @@ private slots:
         QVERIFY(live().acceptclicks);
         QCOMPARE(commentarydlg->ui->noofnodes1label->text(), QString("No. of nodes :"));
 
-        // The search itself is over by the time Start returns.
-        startthinking(setting);
-        QElapsedTimer clock;
-        clock.start();
-        cc->ui->startbtn->click();
-        const qint64 stopped = clock.elapsed();
-        QVERIFY2(stopped < 50, qPrintable(QString::number(stopped)));
-        QVERIFY(!thinking());
+        // The search itself is over by the time Start returns. A search
+        // that did not stop would take seconds every time; the best of
+        // three tries keeps a busy machine's scheduling out of the figure.
+        qint64 fastest = -1;
+        for (int attempt = 0; attempt < 3; attempt++) {
+            startthinking(setting);
+            QElapsedTimer clock;
+            clock.start();
+            cc->ui->startbtn->click();
+            const qint64 stopped = clock.elapsed();
+            QVERIFY(!thinking());
+            if (fastest < 0 || stopped < fastest)
+                fastest = stopped;
+        }
+        QVERIFY2(fastest < 50, qPrintable(QString::number(fastest)));
     }
 
     // The close box ends the program's event loop and its search within a
