@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "engine.h"
@@ -102,8 +105,11 @@ zobrist keyof(const char *board, int side)
 
 struct search::impl {
     explicit impl(int tablebits)
-        : table(std::size_t{1} << tablebits), mask((std::size_t{1} << tablebits) - 1)
+        : table(static_cast<entry *>(std::calloc(std::size_t{1} << tablebits, sizeof(entry)))),
+          mask((std::size_t{1} << tablebits) - 1)
     {
+        if (!table)
+            throw std::bad_alloc();
     }
 
     engine::keyedposition keyed;
@@ -111,7 +117,12 @@ struct search::impl {
     const zobrist &key = keyed.key;
     weights w;
 
-    std::vector<entry> table;
+    // Zeroed in one block rather than entry by entry: the first search of
+    // a searcher makes it, and a stop must not wait for that.
+    struct freer {
+        void operator()(entry *p) const { std::free(p); }
+    };
+    std::unique_ptr<entry[], freer> table;
     std::size_t mask;
     std::uint8_t generation = 0;
 
@@ -415,7 +426,7 @@ struct search::impl {
         // whatever was searched before.
         if (++generation == 64) {
             generation = 0;
-            std::fill(table.begin(), table.end(), entry{});
+            std::memset(table.get(), 0, (mask + 1) * sizeof(entry));
         }
         for (auto &k : killers)
             k = {nomove, nomove};
