@@ -47,8 +47,6 @@ const char footer[] =
     "On a terminal, a match that takes longer than a second shows its progress on\n"
     "standard error: games done, elapsed time and an estimate of the rest.\n"
     "\n"
-    "Exit status: 0 when the match has been played, 2 for bad usage.\n"
-    "\n"
     "Round robin of scripts/roundrobin: 10 games per pairing and side, random\n"
     "opening 4, seed 1, at most 400 moves; wins of the row player against the\n"
     "column player, out of 20:\n"
@@ -223,9 +221,7 @@ int play(const matchoptions &o)
     if (!o.csvpath.empty()) {
         csv.reset(std::fopen(o.csvpath.c_str(), "w"));
         if (!csv) {
-            std::fprintf(stderr, "chinesecheckers-cli match: cannot write '%s': %s\n", o.csvpath.c_str(),
-                         std::strerror(errno));
-            return 2;
+            return streamfailure("match", "write", "'" + o.csvpath + "'", errno);
         }
         std::fputs("game,p1,p2,winner,moves,p1_moves,p1_passes,p1_nodes,p1_ms,"
                    "p2_moves,p2_passes,p2_nodes,p2_ms\n",
@@ -268,7 +264,7 @@ int play(const matchoptions &o)
                 return streamfailure("match", "write", "'" + o.csvpath + "'", csverror);
             if (!error.empty())
                 std::fprintf(stderr, "chinesecheckers-cli match: %s\n", error.c_str());
-            return 1;
+            return exitfailed;
         }
     }
     if (csv && !closecsv(csv.release()))
@@ -280,7 +276,7 @@ int play(const matchoptions &o)
         const playersummary sums[2] = {summarize(games, 0), summarize(games, 1)};
         printtextsummary(o, names, sums, player1elo(games));
     }
-    return 0;
+    return exitok;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,7 +27,7 @@ int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::Pa
     }
     std::fprintf(stderr, "%s: %s\n%sRun '%s --help' for more.\n", name.c_str(), e.what(),
                  format.make_usage(where, name).c_str(), name.c_str());
-    return 2;
+    return exitusage;
 }
 
 // The reason of the first failed write to standard output.
@@ -44,6 +45,9 @@ int flushed(const std::string &command, int status)
 }
 
 } // namespace
+
+const char exitstatustext[] = "Exit status: 0 done; 1 a read or write failed (also a closed pipe) or\n"
+                              "the run could not go on; 2 bad usage or unreadable input.";
 
 bool outputfailed()
 {
@@ -63,7 +67,7 @@ int streamfailure(const std::string &command, const char *action, const std::str
     const std::string name = command.empty() ? toolname : std::string(toolname) + " " + command;
     std::fprintf(stderr, "%s: cannot %s %s%s%s\n", name.c_str(), action, what.c_str(),
                  error ? ": " : "", error ? std::strerror(error) : "");
-    return 1;
+    return exitfailed;
 }
 
 CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
@@ -88,6 +92,10 @@ CLI::Option *addplayer(CLI::App &command, const std::string &name, playersetting
 
 int runtool(int argc, char **argv, bool run)
 {
+    if (run)
+        // A closed pipe then fails the write, which each command notices and
+        // reports as it does any other failed write, in one process or many.
+        std::signal(SIGPIPE, SIG_IGN);
     CLI::App tool("The computer player of Chinese checkers without the window.", toolname);
     // One look for the tool's and the commands' help, set before the
     // commands are added so that they share it.
@@ -97,7 +105,10 @@ int runtool(int argc, char **argv, bool run)
     tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION);
     tool.require_subcommand(0, 1);
     const command commands[] = {addbest(tool), addmatch(tool), addbench(tool)};
-    tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.");
+    tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.\n\n" +
+                std::string(exitstatustext));
+    for (const command &c : commands)
+        c.parser->footer(c.parser->get_footer() + "\n\n" + exitstatustext);
     // Set after the commands, which refuse what they do not know themselves.
     tool.allow_extras();
     try {
@@ -113,6 +124,6 @@ int runtool(int argc, char **argv, bool run)
     }
     for (const command &c : commands)
         if (c.parser->parsed())
-            return run ? flushed(c.parser->get_name(), c.run()) : 0;
-    return 2;
+            return run ? flushed(c.parser->get_name(), c.run()) : exitok;
+    return exitusage;
 }

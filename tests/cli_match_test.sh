@@ -42,8 +42,7 @@ out=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 6 --csv "$work/u.csv"
 grep -qE '^P1 +H3:1 +0 +2 +- ' <<<"$out" || fail "summary should count 2 unfinished, no wins: $out"
 [ "$(cut -d, -f4 "$work/u.csv" | tail -n +2 | sort -u)" = unfinished ] || fail "CSV winner column: $(cat "$work/u.csv")"
 json=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 6 --json)
-if command -v python3 >/dev/null; then
-    python3 -c '
+python3 -c '
 import json, sys
 m = json.loads(sys.argv[1])
 assert [g["winner"] for g in m["results"]] == [None, None], m["results"]
@@ -51,7 +50,6 @@ assert [g["moves"] for g in m["results"]] == [6, 6]
 p1 = m["summary"][0]
 assert (p1["player"], p1["wins"], p1["unfinished"], p1["mean_moves_to_win"]) == ("H3:1", 0, 2, None), p1
 ' "$json" || fail "JSON of unfinished games: $json"
-fi
 
 # Player names with commas stay one CSV field.
 "$cli" match --p1 H2:1,nosort --p2=H5:1,noopt,nobest --max-moves 4 --csv "$work/q.csv" >/dev/null ||
@@ -86,8 +84,7 @@ grep -qE '^Player 1 \(H4:2\): [0-9]+ wins, [0-9]+ losses, [0-9]+ unfinished \(co
     "$work/j1.txt" || fail "no score line: $(cat "$work/j1.txt")"
 grep -qE '^Elo difference of Player 1: [-+]([0-9]+\.[0-9]|inf) \+/- ([0-9]+\.[0-9]|inf) \(95 % confidence\)$' \
     "$work/j1.txt" || fail "no Elo line: $(cat "$work/j1.txt")"
-if command -v python3 >/dev/null; then
-    python3 -c '
+python3 -c '
 import json, sys
 m = json.load(open(sys.argv[1]))
 p1 = m["player1"]
@@ -96,16 +93,14 @@ assert (p1["wins"], p1["losses"], p1["unfinished"]) == (winners.count(1), winner
 assert p1["score"] == round((p1["wins"] + p1["unfinished"] / 2) / len(winners), 4), p1
 assert p1["elo"] is None or isinstance(p1["elo"], float), p1
 ' "$work/j1.json" || fail "JSON score of Player 1: $(tail -3 "$work/j1.json")"
-fi
 
 # Progress on a terminal once the match takes longer than a second: games
-# done, elapsed, the rest. (Stopped after a few seconds.)
-if command -v script >/dev/null; then
-    script -qec "timeout 2.5 '$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" \
-        /dev/null >"$work/tty.out" 2>&1
-    grep -qE '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go' "$work/tty.out" ||
-        fail "no progress on a terminal: $(tr '\r' '\n' <"$work/tty.out" | tail -3)"
-fi
+# done, elapsed, the rest. The first progress line ends the run (the closed
+# terminal hangs up on the match), however long the machine takes to show it.
+progress=$(timeout 600 script -qfec "'$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" /dev/null |
+    stdbuf -oL tr '\r' '\n' |
+    grep -m1 -E '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go')
+[ -n "$progress" ] || fail "no progress on a terminal"
 
 # Bad players and option values: a message naming the fault, exit 2, no output.
 while IFS='|' read -r args expected; do
@@ -132,7 +127,6 @@ done <<'EOF'
 --p1 H4 --p2 H1 --fast|not expected: --fast
 --p1 H4 --p2 H1 --jobs 0|--jobs: Value 0 not in range 1 to 1024
 --p1 H4 --p2 H1 --jobs many|--jobs: 'many' is not a decimal number
---p1 H4 --p2 H1 --csv /nonexistent-dir/x.csv|cannot write
 EOF
 
 finish
