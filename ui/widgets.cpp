@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -64,6 +65,13 @@ void setpixelheight(QWidget *widget, int pixels)
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+void usewindowfont()
+{
+    QFont font = QApplication::font();
+    font.setFamily("Liberation Sans");
+    QApplication::setFont(font);
 }
 
 void showlogo(QLabel *label)

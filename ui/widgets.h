@@ -42,5 +42,10 @@ void setpixelheight(QWidget *widget, int pixels);
 // drawn at scale 1, or above it the drawing made at scale 2.
 void showlogo(QLabel *label);
 
+// Every text of the program in the family the windows' layouts are made for,
+// also in message boxes and windows that name no font: the desktop's default
+// sans-serif can be any font, even a monospaced one.
+void usewindowfont();
+
 // The application's icon at the usual sizes, from its vector drawing.
 QIcon applicationicon();
