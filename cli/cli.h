@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -43,6 +44,14 @@ bool outputfailed();
 // good command line (or --help and --version, which it prints), exitusage
 // for a bad one.
 int runtool(int argc, char **argv, bool run = true);
+
+// The tool's parser: its description, --help and --version, the commands
+// and their options, as runtool reads the command line with it.
+std::vector<command> maketool(CLI::App &tool);
+
+// The tool's manual page in roff, made from that parser, so that it names
+// every command and option the tool takes.
+std::string manpage();
 
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);

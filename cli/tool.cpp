@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -90,13 +91,10 @@ CLI::Option *addplayer(CLI::App &command, const std::string &name, playersetting
         ->check(form);
 }
 
-int runtool(int argc, char **argv, bool run)
+std::vector<command> maketool(CLI::App &tool)
 {
-    if (run)
-        // A closed pipe then fails the write, which each command notices and
-        // reports as it does any other failed write, in one process or many.
-        std::signal(SIGPIPE, SIG_IGN);
-    CLI::App tool("The computer player of Chinese checkers without the window.", toolname);
+    tool.description("The computer player of Chinese checkers without the window.");
+    tool.name(toolname);
     // One look for the tool's and the commands' help, set before the
     // commands are added so that they share it.
     const auto format = std::make_shared<CLI::Formatter>();
@@ -104,13 +102,25 @@ int runtool(int argc, char **argv, bool run)
     tool.formatter(format);
     tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION);
     tool.require_subcommand(0, 1);
-    const command commands[] = {addbest(tool), addmatch(tool), addbench(tool)};
+    std::vector<command> commands = {addbest(tool), addmatch(tool), addbench(tool)};
     tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.\n\n" +
                 std::string(exitstatustext));
     for (const command &c : commands)
         c.parser->footer(c.parser->get_footer() + "\n\n" + exitstatustext);
     // Set after the commands, which refuse what they do not know themselves.
     tool.allow_extras();
+    return commands;
+}
+
+int runtool(int argc, char **argv, bool run)
+{
+    if (run)
+        // A closed pipe then fails the write, which each command notices and
+        // reports as it does any other failed write, in one process or many.
+        std::signal(SIGPIPE, SIG_IGN);
+    CLI::App tool;
+    const std::vector<command> commands = maketool(tool);
+    const auto &format = static_cast<const CLI::Formatter &>(*tool.get_formatter());
     try {
         tool.parse(argc, argv);
         // What is not a command is named before a missing command is.
@@ -120,7 +130,7 @@ int runtool(int argc, char **argv, bool run)
             throw CLI::RequiredError("A command");
     } catch (const CLI::ParseError &e) {
         // --help and --version end here too, with status 0.
-        return e.get_exit_code() == 0 ? flushed("", tool.exit(e)) : usageerror(tool, *format, e);
+        return e.get_exit_code() == 0 ? flushed("", tool.exit(e)) : usageerror(tool, format, e);
     }
     for (const command &c : commands)
         if (c.parser->parsed())
