@@ -22,7 +22,7 @@ namespace {
 
 std::string description()
 {
-    initboard();
+    initboard(cells);
     return std::string(
                "The computer's move for each position read from standard input, one a\n"
                "line: the side to move (o or r), one space, and the board as its 289 cell\n"
@@ -50,7 +50,7 @@ std::string description()
 
 std::string example()
 {
-    initboard();
+    initboard(cells);
     return "A line that is not such a position gets an error on standard error that\n"
            "names its line number; it is skipped, the lines after it are answered, and\n"
            "the run ends with status 2. A line longer than " +

@@ -57,17 +57,29 @@ void valueof(const CLI::Option *o, std::string &name, std::string &check)
             check += (check.empty() ? "" : ", ") + parts[i];
 }
 
-// The synopsis of one command: its required options, then the others.
+// An argument without an option name ("FILE..."), or empty for an option.
+std::string positional(const CLI::Option *o)
+{
+    if (!o->get_lnames().empty() || !o->get_snames().empty())
+        return "";
+    return o->get_name(true) + (o->get_expected_max() > 1 ? "..." : "");
+}
+
+// The synopsis of one command: its required options, the others, then its
+// arguments.
 std::string synopsis(const CLI::App *c)
 {
     std::string out = ".B chinesecheckers\\-cli " + roff(c->get_name()) + "\n";
+    std::string arguments;
     for (const CLI::Option *o : c->get_options())
-        if (o->get_required()) {
+        if (const std::string name = positional(o); !name.empty())
+            arguments += ".I " + roff(name) + "\n";
+        else if (o->get_required()) {
             std::string name, check;
             valueof(o, name, check);
             out += ".BI " + roff(o->get_name()) + " \" " + roff(name) + "\"\n";
         }
-    out += ".RI [ OPTIONS ]\n.br\n";
+    out += ".RI [ OPTIONS ]\n" + arguments + ".br\n";
     return out;
 }
 
@@ -79,7 +91,9 @@ std::string options(const CLI::App *c)
         std::string name, check;
         valueof(o, name, check);
         const std::string names = o->get_name(false, true);
-        if (o->get_type_name().empty()) // a flag
+        if (const std::string argument = positional(o); !argument.empty())
+            out += ".I " + roff(argument) + "\n";
+        else if (o->get_type_name().empty()) // a flag
             out += ".B " + roff(names) + "\n";
         else
             out += ".BI \"" + roff(names) + " \" " + roff(name) + "\n";

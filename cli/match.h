@@ -1,11 +1,13 @@
 // Games between two computer players without the window: the players'
-// descriptions and the play of one game, kept apart from the command line so
-// that tests can drive them directly.
+// descriptions, the play of one game, the colour-swapped pairs on the
+// opening suite, their summary and the games' records, kept apart from the
+// command line so that tests can drive them directly.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "elo.h"
 #include "search.h"
 #include "settings.h"
 #include "sides.h"
@@ -40,66 +43,114 @@ struct sidestats {
     std::chrono::steady_clock::duration time{}; // spent choosing those moves
 };
 
+// How a game ended: a side filled its goal camp, or the move limit came first.
+enum class gameend { won, movelimit };
+
 struct gameresult {
-    int winner = -1; // 0 Player 1, 1 Player 2, -1 unfinished
-    int moves = 0;   // turns played, opening and passes included
-    std::vector<piecemove> played; // every move on the board, in order
+    int number = 1;       // the game's number in the whole match, from 1
+    int opening = -1;     // its opening's index in the suite, from 0; -1 for a random one
+    bool swapped = false; // the second player plays Player 1 (the even games)
+    int openingmoves = 0; // the opening's turns, at the start of played
+    int winner = -1;      // the side: 0 Player 1, 1 Player 2, -1 unfinished
+    gameend end = gameend::movelimit;
+    int moves = 0;        // turns played, opening and passes included
+    // Every turn in order, the opening's first; a pass is {-1, -1}.
+    std::vector<piecemove> played;
     sidestats side[2];
     // Positions of the game's searches that met the limit of 100 successors
     // ("Movegen overflow"), counted instead of reported one by one.
     nodecount overflows = 0;
 };
 
-// Plays one game from the initial position, Player 1 first: openingplies
-// random plies, then each side's moves chosen as the computer player chooses
-// them, until a side fills its goal camp or maxmoves turns have been played.
+// Plays one game from the initial position, Player 1 first: the opening's
+// moves, then each side's moves chosen as the computer player chooses them,
+// until a side fills its goal camp or maxmoves turns have been played.
 // Random numbers come from gen. Calls progress, when given, after every turn
 // with the number of turns so far. Leaves the final position in cells.
-gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
-                    std::mt19937 &gen, const std::function<void(int)> &progress = {});
+gameresult playgame(const playersettings (&players)[2], int maxmoves,
+                    const std::vector<piecemove> &opening, std::mt19937 &gen,
+                    const std::function<void(int)> &progress = {});
 
-struct playersummary {
-    int wins = 0;
-    int unfinished = 0;
-    double meanmovestowin = 0;  // game length of the games won; 0 without a win
-    double meannodespermove = 0;
-    double meanmspermove = 0;
-};
+// Plies random moves from the initial position, drawn from gen, as they
+// would be played (a side without a move passes); fewer when a side wins on
+// the way. Leaves the position in cells.
+std::vector<piecemove> randomopening(int plies, std::mt19937 &gen);
 
-// The record of one side (0 Player 1, 1 Player 2) over a match.
-playersummary summarize(const std::vector<gameresult> &games, int side);
+// Plays moves (passes included) from the initial position, checking each:
+// false, with cells at the last good position, at the first move that the
+// side to move cannot make.
+bool replay(const std::vector<piecemove> &moves);
 
 // The random generator of game number game (1, 2, ...) of a match with the
 // given seed. Each game has its own, so that games can be played in any
 // order and on any worker and still be the same games.
 std::mt19937 gamegenerator(std::uint32_t seed, int game);
 
-// A match's result from one side, unfinished games counted as draws, as an
-// Elo difference under the logistic model with the half-width of its 95 %
-// confidence interval. The difference is infinite when the side won or lost
-// every game; the half-width is infinite when the interval reaches a score
-// of 0 or 1, and NaN without any game.
-struct elodifference {
-    int wins = 0, losses = 0, draws = 0;
-    double score = 0; // (wins + draws / 2) / games
-    double difference = 0;
-    double margin = 0;
-};
-elodifference elo(int wins, int losses, int draws);
-
-// The Elo result of Player 1's side over games.
-elodifference player1elo(const std::vector<gameresult> &games);
-
 double milliseconds(std::chrono::steady_clock::duration d);
 
-// What a match plays: the two players and the games' shape.
+// What a match plays: two players on colour-swapped game pairs. Pair p
+// (1, 2, ...) is games 2p - 1 and 2p, both from the same opening; the first
+// player is Player 1 in the first of them, the second player in the other.
 struct matchsetup {
-    playersettings players[2];
+    playersettings players[2]; // the first player, the second
     int maxmoves = 400;
-    int openingplies = 0;
+    // The opening of each pair: -1 the built-in suite, in its order, over
+    // and over; otherwise that many random plies, drawn for the pair.
+    int openingplies = -1;
     std::uint32_t seed = 1; // of all random moves
+    int firstgame = 1;      // the number in the whole match of this run's first game
 };
 
-// The match as `match --json` prints it: the setup, every game with its
-// sides' figures, and the summary per player; times in milliseconds.
-nlohmann::ordered_json matchjson(const matchsetup &setup, const std::vector<gameresult> &games);
+// The opening of game pair pair (from 1), with its index in the suite (-1
+// for a random one).
+std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index);
+
+// Game number game (from 1) of the whole match: its opening, its colours,
+// its random numbers.
+gameresult playmatchgame(const matchsetup &setup, int game,
+                         const std::function<void(int)> &progress = {});
+
+// A match's results added up game by game, in any order, without keeping
+// the games: what the summary shows.
+struct playertally {
+    int wins = 0, losses = 0, unfinished = 0;
+    long long wonmoves = 0;       // length of the games it won, added up
+    long long chosen = 0;         // moves it chose itself
+    long long nodes = 0;          // positions searched for them
+    long long microseconds = 0;   // time spent on them
+};
+
+struct matchtally {
+    int games = 0;
+    playertally player[2];    // the first player, the second
+    int sidewins[2] = {0, 0}; // games won by Player 1's side and by Player 2's
+    int unfinished = 0;
+    pentanomial pairs{};      // the first player's score in each complete pair
+    int lastgame = 0;         // the highest game number added
+    // Pairs with one game added so far: the first player's half points.
+    std::map<int, int> halfpairs;
+
+    void add(const gameresult &g);
+};
+
+// The first player's Elo difference: from the complete pairs when there
+// are any, else from the games one by one.
+eloestimate firstplayerelo(const matchtally &t);
+// Player 1's side against Player 2's over all games.
+elodifference firstmoveelo(const matchtally &t);
+
+// A game's record, one line of the JSON Lines file: the match it belongs
+// to, its opening and every move, how it ended and the sides' figures.
+// withmoves false leaves out the moves, as --json lists the games.
+nlohmann::ordered_json gamerecord(const matchsetup &setup, const gameresult &g, bool withmoves = true);
+
+// Reads a record back: the match's setup (firstgame aside) and the game.
+// Returns what is wrong, or "".
+std::string readrecord(const nlohmann::json &record, matchsetup &setup, gameresult &g);
+
+// The match's summary as `match --json` ends it: per player, the first
+// player's score and Elo, the first-move advantage, and the SPRT when one
+// runs.
+nlohmann::ordered_json summaryjson(const matchsetup &setup, const matchtally &t,
+                                   const sprtsetup *test);
+

@@ -16,7 +16,9 @@ namespace {
 // A game as it travels from a worker: a count of numbers, then the numbers.
 std::vector<std::int64_t> encode(const gameresult &g)
 {
-    std::vector<std::int64_t> w{0, g.winner, g.moves, static_cast<std::int64_t>(g.played.size())};
+    std::vector<std::int64_t> w{0,         g.number,       g.opening, g.swapped, g.openingmoves,
+                                static_cast<int>(g.end), g.winner, g.moves,
+                                static_cast<std::int64_t>(g.played.size())};
     for (const piecemove &m : g.played) {
         w.push_back(m.from);
         w.push_back(m.to);
@@ -41,10 +43,16 @@ bool decode(const std::vector<std::int64_t> &w, gameresult &g)
         v = w[k++];
         return true;
     };
-    std::int64_t winner, moves, played;
-    if (!next(winner) || !next(moves) || !next(played) || played < 0 ||
+    std::int64_t number, opening, swapped, openingmoves, end, winner, moves, played;
+    if (!next(number) || !next(opening) || !next(swapped) || !next(openingmoves) || !next(end) ||
+        !next(winner) || !next(moves) || !next(played) || played < 0 ||
         static_cast<std::size_t>(played) > w.size())
         return false;
+    g.number = static_cast<int>(number);
+    g.opening = static_cast<int>(opening);
+    g.swapped = swapped != 0;
+    g.openingmoves = static_cast<int>(openingmoves);
+    g.end = static_cast<gameend>(end);
     g.winner = static_cast<int>(winner);
     g.moves = static_cast<int>(moves);
     g.played.resize(static_cast<std::size_t>(played));
@@ -97,8 +105,7 @@ bool writeall(int fd, const void *data, std::size_t size)
 
 gameresult playnumbered(const matchsetup &setup, int n, const std::function<void(int)> &progress = {})
 {
-    std::mt19937 gen = gamegenerator(setup.seed, n);
-    return playgame(setup.players, setup.maxmoves, setup.openingplies, gen, progress);
+    return playmatchgame(setup, setup.firstgame + n - 1, progress);
 }
 
 // A worker's life: game numbers in, games out, until its task pipe closes.

@@ -13,8 +13,9 @@
 // The number of processors this process may run on (at least 1).
 int availablecores();
 
-// Plays games 1 to ngames, game n from gamegenerator(seed, n), on jobs
-// worker processes; with one job in this process, one game after the other.
+// Plays games 1 to ngames of this run (game firstgame + n - 1 of the whole
+// match, see playmatchgame) on jobs worker processes; with one job in this
+// process, one game after the other.
 // Calls done(n, game) for every game in the order of the numbers, as soon as
 // it and every game before it are over, and tick(gamesdone) every few
 // hundred milliseconds or oftener. Returns false, with the reason in error,

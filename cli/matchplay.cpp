@@ -5,12 +5,15 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <set>
+#include <string>
 
 #include <CLI/TypeTools.hpp>
 
 #include "board.h"
 #include "bounds.h"
 #include "driver.h"
+#include "openings.h"
 #include "rules.h"
 #include "search.h"
 #include "sides.h"
@@ -109,41 +112,78 @@ std::string playername(const playersettings &p)
     return name;
 }
 
-gameresult playgame(const playersettings (&players)[2], int maxmoves, int openingplies,
-                    std::mt19937 &gen, const std::function<void(int)> &progress)
+namespace {
+
+// Applies the move of side: true when it is one the side can make (a pass
+// only when the side has none).
+bool legalturn(int side, piecemove m)
+{
+    const char letter = sideletter(side);
+    if (m.from < 0 && m.to < 0) {
+        char map[boardsize];
+        for (int i = 0; i < boardsize; ++i) {
+            if (cells[i] != letter)
+                continue;
+            findmoves(i, map);
+            for (int j = 0; j < boardsize; ++j)
+                if (map[j])
+                    return false;
+        }
+        return true;
+    }
+    if (m.from < 0 || m.from >= boardsize || m.to < 0 || m.to >= boardsize || cells[m.from] != letter)
+        return false;
+    char map[boardsize];
+    findmoves(m.from, map);
+    if (!map[m.to])
+        return false;
+    applymove(cells, m);
+    return true;
+}
+
+} // namespace
+
+gameresult playgame(const playersettings (&players)[2], int maxmoves,
+                    const std::vector<piecemove> &opening, std::mt19937 &gen,
+                    const std::function<void(int)> &progress)
 {
     gameresult game;
     overflowcounter overflows;
-    initboard();
+    initboard(cells);
+    game.openingmoves = static_cast<int>(std::min<std::size_t>(opening.size(), maxmoves));
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
         const char side = sideletter(mover);
-        const bool opening = turn < openingplies;
-        const playersettings &p = players[mover];
-        const int setting = usesettings(p);
-
-        const auto start = std::chrono::steady_clock::now();
-        int from = -1, to = -1;
-        const bool found = choosemove(side, opening ? 0 : setting, gen, from, to);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-
-        game.moves = turn + 1;
         sidestats &stats = game.side[mover];
-        if (!found) {
-            ++stats.passes;
+        piecemove m;
+        bool found;
+        if (turn < game.openingmoves) {
+            m = opening[turn];
+            found = m.from >= 0;
         } else {
-            if (!opening) {
+            const int setting = usesettings(players[mover]);
+            const auto start = std::chrono::steady_clock::now();
+            found = choosemove(side, setting, gen, m.from, m.to);
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            if (found) {
                 ++stats.moves;
                 stats.nodes += nodes;
                 stats.time += elapsed;
             }
-            game.played.push_back({from, to});
-            applymove(cells, {from, to});
+        }
+        game.moves = turn + 1;
+        if (!found) {
+            ++stats.passes;
+            game.played.push_back({});
+        } else {
+            game.played.push_back(m);
+            applymove(cells, m);
         }
         if (progress)
             progress(game.moves);
         if (found && gameover()) {
             game.winner = mover;
+            game.end = gameend::won;
             break;
         }
     }
@@ -151,29 +191,31 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves, int openin
     return game;
 }
 
-playersummary summarize(const std::vector<gameresult> &games, int side)
+std::vector<piecemove> randomopening(int plies, std::mt19937 &gen)
 {
-    playersummary s;
-    long long wonmoves = 0, chosen = 0, searched = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (const gameresult &g : games) {
-        if (g.winner == side) {
-            ++s.wins;
-            wonmoves += g.moves;
-        } else if (g.winner < 0) {
-            ++s.unfinished;
-        }
-        chosen += g.side[side].moves;
-        searched += g.side[side].nodes;
-        spent += g.side[side].time;
+    std::vector<piecemove> moves;
+    initboard(cells);
+    for (int turn = 0; turn < plies; ++turn) {
+        piecemove m;
+        if (choosemove(sideletter(turn % 2), 0, gen, m.from, m.to))
+            applymove(cells, m);
+        else
+            m = {};
+        moves.push_back(m);
+        if (m.from >= 0 && gameover())
+            break;
     }
-    if (s.wins > 0)
-        s.meanmovestowin = static_cast<double>(wonmoves) / s.wins;
-    if (chosen > 0) {
-        s.meannodespermove = static_cast<double>(searched) / chosen;
-        s.meanmspermove = milliseconds(spent) / chosen;
+    return moves;
+}
+
+bool replay(const std::vector<piecemove> &moves)
+{
+    initboard(cells);
+    for (std::size_t turn = 0; turn < moves.size(); ++turn) {
+        if (gameover() || !legalturn(static_cast<int>(turn % 2), moves[turn]))
+            return false;
     }
-    return s;
+    return true;
 }
 
 double milliseconds(std::chrono::steady_clock::duration d)
@@ -187,47 +229,91 @@ std::mt19937 gamegenerator(std::uint32_t seed, int game)
     return std::mt19937(seq);
 }
 
-elodifference elo(int wins, int losses, int draws)
+std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index)
 {
-    elodifference e;
-    e.wins = wins;
-    e.losses = losses;
-    e.draws = draws;
-    const int n = wins + losses + draws;
-    if (n == 0) {
-        e.score = e.difference = e.margin = std::numeric_limits<double>::quiet_NaN();
-        return e;
+    if (setup.openingplies < 0) {
+        const auto suite = openingsuite();
+        index = (pair - 1) % static_cast<int>(suite.size());
+        const suiteopening &o = suite[index];
+        return {std::begin(o.moves), std::end(o.moves)};
     }
-    const double s = (wins + 0.5 * draws) / n;
-    e.score = s;
-    // Elo of a score: the inverse of the logistic expected score.
-    const auto difference = [](double p) {
-        if (p <= 0)
-            return -std::numeric_limits<double>::infinity();
-        if (p >= 1)
-            return std::numeric_limits<double>::infinity();
-        return 400 * std::log10(p / (1 - p));
-    };
-    e.difference = difference(s);
-    // Normal approximation of the mean score from the games' own spread.
-    const double variance =
-        (wins * (1 - s) * (1 - s) + losses * s * s + draws * (0.5 - s) * (0.5 - s)) / n;
-    const double halfwidth = 1.959963984540054 * std::sqrt(variance / n);
-    e.margin = s - halfwidth <= 0 || s + halfwidth >= 1
-                   ? std::numeric_limits<double>::infinity()
-                   : (difference(s + halfwidth) - difference(s - halfwidth)) / 2;
-    return e;
+    index = -1;
+    // Apart from the games' own generators: the third number keeps the
+    // pair's opening from being any game's random numbers.
+    std::seed_seq seq{setup.seed, static_cast<std::uint32_t>(pair), 1u};
+    std::mt19937 gen(seq);
+    return randomopening(setup.openingplies, gen);
 }
 
-elodifference player1elo(const std::vector<gameresult> &games)
+gameresult playmatchgame(const matchsetup &setup, int game, const std::function<void(int)> &progress)
 {
-    int wins = 0, losses = 0, draws = 0;
-    for (const gameresult &g : games)
-        (g.winner == 0 ? wins : g.winner == 1 ? losses : draws)++;
-    return elo(wins, losses, draws);
+    int index = -1;
+    const std::vector<piecemove> opening = pairopening(setup, (game + 1) / 2, index);
+    const bool swapped = game % 2 == 0;
+    const playersettings sides[2] = {setup.players[swapped ? 1 : 0], setup.players[swapped ? 0 : 1]};
+    std::mt19937 gen = gamegenerator(setup.seed, game);
+    gameresult g = playgame(sides, setup.maxmoves, opening, gen, progress);
+    g.number = game;
+    g.opening = index;
+    g.swapped = swapped;
+    return g;
+}
+
+void matchtally::add(const gameresult &g)
+{
+    ++games;
+    lastgame = std::max(lastgame, g.number);
+    // Player 1's side is played by the first player unless swapped.
+    const int first = g.swapped ? 1 : 0; // the side of the first player
+    int firsthalfpoints = 1;             // unfinished: a draw
+    if (g.winner < 0) {
+        ++unfinished;
+        for (playertally &p : player)
+            ++p.unfinished;
+    } else {
+        ++sidewins[g.winner];
+        const int winner = g.winner == first ? 0 : 1; // which player
+        ++player[winner].wins;
+        ++player[1 - winner].losses;
+        player[winner].wonmoves += g.moves;
+        firsthalfpoints = winner == 0 ? 2 : 0;
+    }
+    for (int side = 0; side < 2; ++side) {
+        playertally &p = player[side == first ? 0 : 1];
+        p.chosen += g.side[side].moves;
+        p.nodes += g.side[side].nodes;
+        // To the microsecond, as the records keep it.
+        p.microseconds += std::chrono::round<std::chrono::microseconds>(g.side[side].time).count();
+    }
+    const int pair = (g.number + 1) / 2;
+    const auto other = halfpairs.find(pair);
+    if (other == halfpairs.end()) {
+        halfpairs.emplace(pair, firsthalfpoints);
+    } else {
+        ++pairs[other->second + firsthalfpoints];
+        halfpairs.erase(other);
+    }
+}
+
+eloestimate firstplayerelo(const matchtally &t)
+{
+    long long complete = 0;
+    for (long long n : t.pairs)
+        complete += n;
+    if (complete > 0)
+        return pentanomialelo(t.pairs);
+    const playertally &p = t.player[0];
+    return elo(p.wins, p.losses, p.unfinished);
+}
+
+elodifference firstmoveelo(const matchtally &t)
+{
+    return elo(t.sidewins[0], t.sidewins[1], t.unfinished);
 }
 
 namespace {
+
+using ojson = nlohmann::ordered_json;
 
 // Figures to a thousandth, as the text shows them to a tenth.
 double thousandths(double x)
@@ -235,53 +321,230 @@ double thousandths(double x)
     return std::round(x * 1000) / 1000;
 }
 
+// JSON has no infinity: an Elo figure beyond any number is null.
+ojson finiteor(double x)
+{
+    return std::isfinite(x) ? ojson(thousandths(x)) : ojson(nullptr);
+}
+
+const char *endname(gameend e)
+{
+    return e == gameend::won ? "won" : "move limit";
+}
+
+ojson movesjson(std::vector<piecemove>::const_iterator begin, std::vector<piecemove>::const_iterator end)
+{
+    ojson list = ojson::array();
+    for (auto m = begin; m != end; ++m)
+        list.push_back(m->from < 0 ? ojson(nullptr) : ojson::array({m->from, m->to}));
+    return list;
+}
+
+bool readmoves(const nlohmann::json &list, std::vector<piecemove> &moves)
+{
+    if (!list.is_array())
+        return false;
+    for (const auto &m : list) {
+        if (m.is_null()) {
+            moves.push_back({});
+            continue;
+        }
+        if (!m.is_array() || m.size() != 2 || !m[0].is_number_integer() || !m[1].is_number_integer())
+            return false;
+        const int from = m[0].get<int>(), to = m[1].get<int>();
+        if (from < 0 || from >= boardsize || to < 0 || to >= boardsize)
+            return false;
+        moves.push_back({from, to});
+    }
+    return true;
+}
+
 } // namespace
 
-nlohmann::ordered_json matchjson(const matchsetup &setup, const std::vector<gameresult> &games)
+ojson gamerecord(const matchsetup &setup, const gameresult &g, bool withmoves)
 {
-    using json = nlohmann::ordered_json;
-    json results = json::array();
-    for (size_t i = 0; i < games.size(); ++i) {
-        const gameresult &g = games[i];
-        json sides = json::array();
-        for (const sidestats &s : g.side)
-            sides.push_back({{"moves", s.moves},
-                             {"passes", s.passes},
-                             {"nodes", s.nodes},
-                             {"ms", thousandths(milliseconds(s.time))}});
-        results.push_back({{"game", i + 1},
-                           {"winner", g.winner < 0 ? json(nullptr) : json(playernumber(g.winner))},
-                           {"moves", g.moves},
-                           {"sides", sides}});
+    const std::string names[2] = {playername(setup.players[0]), playername(setup.players[1])};
+    ojson sides = ojson::array();
+    for (const sidestats &s : g.side)
+        sides.push_back({{"moves", s.moves},
+                         {"passes", s.passes},
+                         {"nodes", s.nodes},
+                         {"ms", thousandths(milliseconds(s.time))}});
+    ojson r = {{"game", g.number},
+               {"players", {names[0], names[1]}},
+               {"max_moves", setup.maxmoves},
+               {"openings", setup.openingplies < 0 ? ojson("suite") : ojson(setup.openingplies)},
+               {"seed", setup.seed},
+               {"opening", g.opening < 0 ? ojson(nullptr) : ojson(g.opening + 1)},
+               {"p1", names[g.swapped ? 1 : 0]},
+               {"p2", names[g.swapped ? 0 : 1]},
+               {"winner", g.winner < 0 ? ojson(nullptr) : ojson(playernumber(g.winner))},
+               {"result", g.winner < 0 ? "1/2-1/2" : g.winner == 0 ? "1-0" : "0-1"},
+               {"end", endname(g.end)},
+               {"moves", g.moves}};
+    if (withmoves) {
+        const auto split = g.played.begin() + g.openingmoves;
+        r["opening_moves"] = movesjson(g.played.begin(), split);
+        r["played"] = movesjson(split, g.played.end());
     }
-    const elodifference e = player1elo(games);
-    // JSON has no infinity: an Elo figure beyond any number is null.
-    const auto finiteor = [](double x) { return std::isfinite(x) ? json(thousandths(x)) : json(nullptr); };
-    json summary = json::array();
+    r["sides"] = sides;
+    if (g.overflows)
+        r["movegen_overflows"] = g.overflows;
+    return r;
+}
+
+std::string readrecord(const nlohmann::json &r, matchsetup &setup, gameresult &g)
+{
+    // The member being read, to name it when its value is of the wrong type.
+    const char *key = "";
+    const auto at = [&](const nlohmann::json &object, const char *name) -> const nlohmann::json & {
+        key = name;
+        return object.at(name);
+    };
+    try {
+        const auto names = at(r, "players").get<std::vector<std::string>>();
+        if (names.size() != 2)
+            return "\"players\" must name two players";
+        for (int k = 0; k < 2; ++k) {
+            std::string error;
+            const auto p = parseplayer(names[k], error);
+            if (!p)
+                return error;
+            setup.players[k] = *p;
+        }
+        setup.maxmoves = at(r, "max_moves").get<int>();
+        const auto &openings = at(r, "openings");
+        setup.openingplies = openings == "suite" ? -1 : openings.get<int>();
+        setup.seed = at(r, "seed").get<std::uint32_t>();
+
+        g = gameresult();
+        g.number = at(r, "game").get<int>();
+        if (g.number < 1)
+            return "\"game\" must be 1 or more";
+        g.swapped = g.number % 2 == 0;
+        const auto &opening = at(r, "opening");
+        g.opening = opening.is_null() ? -1 : opening.get<int>() - 1;
+        const auto &winner = at(r, "winner");
+        g.winner = winner.is_null() ? -1 : winner.get<int>() - 1;
+        if (g.winner < -1 || g.winner > 1)
+            return "\"winner\" must be 1, 2 or null";
+        const std::string end = at(r, "end").get<std::string>();
+        if (end != endname(gameend::won) && end != endname(gameend::movelimit))
+            return "unknown \"end\" '" + end + "'";
+        g.end = end == endname(gameend::won) ? gameend::won : gameend::movelimit;
+        if ((g.end == gameend::won) != (g.winner >= 0))
+            return "\"end\" and \"winner\" disagree";
+        g.moves = at(r, "moves").get<int>();
+        if (r.contains("opening_moves")) {
+            if (!readmoves(at(r, "opening_moves"), g.played))
+                return "\"opening_moves\" must be a list of [from, to] cells or null";
+            g.openingmoves = static_cast<int>(g.played.size());
+            if (!readmoves(at(r, "played"), g.played))
+                return "\"played\" must be a list of [from, to] cells or null";
+        }
+        const auto &sides = at(r, "sides");
+        if (!sides.is_array() || sides.size() != 2)
+            return "\"sides\" must hold two sides";
+        for (int k = 0; k < 2; ++k) {
+            sidestats &s = g.side[k];
+            s.moves = at(sides[k], "moves").get<int>();
+            s.passes = at(sides[k], "passes").get<int>();
+            s.nodes = at(sides[k], "nodes").get<long long>();
+            s.time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::microseconds(std::llround(at(sides[k], "ms").get<double>() * 1000)));
+        }
+        g.overflows = r.value("movegen_overflows", nodecount{0});
+    } catch (const nlohmann::json::exception &e) {
+        // The library names a missing key itself; a value of the wrong type
+        // is named here.
+        std::string what = e.what();
+        const auto bracket = what.find("] ");
+        if (bracket != std::string::npos)
+            what.erase(0, bracket + 2);
+        return what.starts_with("key") ? what : "\"" + std::string(key) + "\": " + what;
+    }
+    return {};
+}
+
+ojson summaryjson(const matchsetup &setup, const matchtally &t, const sprtsetup *test)
+{
+    ojson players = ojson::array();
     for (int k = 0; k < 2; ++k) {
-        const playersummary s = summarize(games, k);
-        summary.push_back(
-            {{"side", playernumber(k)},
-             {"player", playername(setup.players[k])},
-             {"wins", s.wins},
-             {"unfinished", s.unfinished},
-             {"mean_moves_to_win", s.wins ? json(thousandths(s.meanmovestowin)) : json(nullptr)},
-             {"nodes_per_move", thousandths(s.meannodespermove)},
-             {"ms_per_move", thousandths(s.meanmspermove)}});
+        const playertally &p = t.player[k];
+        players.push_back(
+            {{"player", playername(setup.players[k])},
+             {"wins", p.wins},
+             {"losses", p.losses},
+             {"unfinished", p.unfinished},
+             {"mean_moves_to_win", p.wins ? ojson(thousandths(double(p.wonmoves) / p.wins)) : ojson(nullptr)},
+             {"nodes_per_move", p.chosen ? thousandths(double(p.nodes) / p.chosen) : 0.0},
+             {"ms_per_move", p.chosen ? thousandths(p.microseconds / 1000.0 / p.chosen) : 0.0}});
     }
-    return {{"p1", playername(setup.players[0])},
-            {"p2", playername(setup.players[1])},
-            {"games", games.size()},
-            {"max_moves", setup.maxmoves},
-            {"random_opening", setup.openingplies},
-            {"seed", setup.seed},
-            {"results", results},
-            {"summary", summary},
-            {"player1",
-             {{"wins", e.wins},
-              {"losses", e.losses},
-              {"unfinished", e.draws},
-              {"score", std::round(e.score * 10000) / 10000},
-              {"elo", finiteor(e.difference)},
-              {"elo_margin95", finiteor(e.margin)}}}};
+    const eloestimate e = firstplayerelo(t);
+    const elodifference f = firstmoveelo(t);
+    long long complete = 0;
+    for (long long n : t.pairs)
+        complete += n;
+    ojson summary = {
+        {"games", t.games},
+        {"players", players},
+        {"first_player",
+         {{"player", playername(setup.players[0])},
+          {"score", std::isfinite(e.score) ? ojson(std::round(e.score * 10000) / 10000) : ojson(nullptr)},
+          {"elo", finiteor(e.difference)},
+          {"elo_margin95", finiteor(e.margin)},
+          {"pairs", complete},
+          {"pentanomial", t.pairs}}},
+        {"first_move",
+         {{"wins", f.wins},
+          {"losses", f.losses},
+          {"unfinished", f.draws},
+          {"score", std::isfinite(f.score) ? ojson(std::round(f.score * 10000) / 10000) : ojson(nullptr)},
+          {"elo", finiteor(f.difference)},
+          {"elo_margin95", finiteor(f.margin)}}},
+    };
+    if (test) {
+        const sprtstate s = sprt(*test, t.pairs);
+        summary["sprt"] = {{"elo0", test->elo0},
+                           {"elo1", test->elo1},
+                           {"alpha", test->alpha},
+                           {"beta", test->beta},
+                           {"llr", thousandths(s.llr)},
+                           {"lower", thousandths(s.lower)},
+                           {"upper", thousandths(s.upper)},
+                           {"decision", s.decision == sprtdecision::h1   ? ojson("H1")
+                                        : s.decision == sprtdecision::h0 ? ojson("H0")
+                                                                         : ojson(nullptr)}};
+    }
+    return summary;
+}
+
+std::vector<judgedopening> makeopenings(int count, int plies, std::uint32_t seed,
+                                        const std::vector<playersettings> &judges, int maxmoves,
+                                        int maxcandidates, const std::function<void(int, int)> &progress)
+{
+    std::vector<judgedopening> kept;
+    std::set<std::string> positions;
+    for (int tried = 1; tried <= maxcandidates && static_cast<int>(kept.size()) < count; ++tried) {
+        std::mt19937 gen = gamegenerator(seed, tried);
+        judgedopening o;
+        o.moves = randomopening(plies, gen);
+        const std::string position(cells, boardsize);
+        if (static_cast<int>(o.moves.size()) == plies && !gameover() && !positions.contains(position)) {
+            for (const playersettings &judge : judges) {
+                const playersettings both[2] = {judge, judge};
+                const gameresult g = playgame(both, maxmoves, o.moves, gen);
+                (g.winner == 0 ? o.firstwins : g.winner == 1 ? o.secondwins : o.unfinished)++;
+            }
+            const double n = static_cast<double>(judges.size());
+            const double score = (o.firstwins + 0.5 * o.unfinished) / n;
+            if (score * 3 >= 1 && score * 3 <= 2) {
+                positions.insert(position);
+                kept.push_back(std::move(o));
+            }
+        }
+        if (progress)
+            progress(tried, static_cast<int>(kept.size()));
+    }
+    return kept;
 }

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "hooks.h"
-#include "state.h"
 
 char cells[boardsize];
 
@@ -40,19 +38,16 @@ bool instar(int index)
     return column >= span.first && column <= span.last;
 }
 
-void initboard()
+void initboard(char *board)
 {
-    std::memset(cells, '0', boardsize);
+    std::memset(board, '0', boardsize);
     for (int i = 0; i < boardsize; ++i)
         if (instar(i))
-            cells[i] = 'c';
+            board[i] = 'c';
     for (int i : topcamp)
-        cells[i] = 'r';
+        board[i] = 'r';
     for (int i : bottomcamp)
-        cells[i] = 'o';
-    pieceselected = false;
-    if (hooks.stopblink)
-        hooks.stopblink();
+        board[i] = 'o';
 }
 
 void copyboard(const char *source, char *destination)

@@ -10,11 +10,6 @@
 #include "sides.h"
 #include "state.h"
 
-int movefrom, moveto;
-int movetime;
-nodecount totalnodes[2];
-int movecount[2];
-int totaltime[2];
 std::mt19937 randomgen;
 bool cancelmove;
 
@@ -93,30 +88,34 @@ bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, i
     return searchedmove(side, heuristicsetting, from, to);
 }
 
-bool computermove()
+bool computermove(gamestate &game)
 {
     cancelmove = false;
     const stamp start = now();
     int from = -1, to = -1;
-    const bool found = choosemove(computerpiece, heuristic[currentplayer], randomgen, from, to);
+    copyboard(game.cells.data(), cells);
+    const bool found =
+        choosemove(game.computerpiece, heuristic[game.currentplayer], randomgen, from, to);
     const stamp end = now();
     if (!found || cancelmove)
         return false;
 
-    movefrom = from;
-    moveto = to;
-    applymove(cells, {movefrom, moveto});
+    game.nodes = nodes;
+    game.movefrom = from;
+    game.moveto = to;
+    applymove(game.cells.data(), {from, to});
     if (hooks.blinkmove)
         hooks.blinkmove();
     if (cancelmove)
         return false;
 
-    movetime = elapsedms(start.seconds, start.millis, end.seconds, end.millis);
-    const int k = sideindex(computerpiece);
-    totalnodes[k] += nodes;
-    movecount[k] += 1;
-    totaltime[k] += movetime;
+    game.movetime = elapsedms(start.seconds, start.millis, end.seconds, end.millis);
+    const int k = sideindex(game.computerpiece);
+    game.totalnodes[k] += game.nodes;
+    game.movecount[k] += 1;
+    game.totaltime[k] += game.movetime;
     if (hooks.showstats)
-        hooks.showstats(computerpiece, nodes, totalnodes[k], movecount[k], movetime, totaltime[k]);
+        hooks.showstats(game.computerpiece, game.nodes, game.totalnodes[k], game.movecount[k],
+                        game.movetime, game.totaltime[k]);
     return true;
 }

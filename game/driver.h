@@ -4,16 +4,8 @@
 
 #include <random>
 
+#include "gamestate.h"
 #include "search.h"
-
-// The last computer move.
-extern int movefrom, moveto;
-
-// Statistics of the current game, indexed by side (0 'o', 1 'r').
-extern int movetime;
-extern nodecount totalnodes[2];
-extern int movecount[2];
-extern int totaltime[2];
 
 // The game's random generator. Never seeded, so the first game after start-up
 // repeats.
@@ -30,13 +22,14 @@ extern bool cancelmove;
 // alone, when side has no move.
 bool choosemove(char side, int heuristicsetting, std::mt19937 &gen, int &from, int &to);
 
-// One computer move for computerpiece with heuristic[currentplayer]: choose,
-// time, apply, blink, count and show the statistics. Returns false when the
-// side has no move, leaving the board unchanged, or when the move was
-// cancelled: before the blink nothing is applied, during it the move is
-// already on the board (the Start that cancelled it resets the board anyway)
-// and nothing is counted.
-bool computermove();
+// One computer move of game for its computerpiece with
+// heuristic[currentplayer]: choose (on a copy of its board), time, apply,
+// blink, count and show the statistics. Returns false when the side has no
+// move, leaving the game unchanged, or when the move was cancelled: before
+// the blink nothing is applied, during it the move is already on the board
+// (the Start that cancelled it resets the game anyway) and nothing is
+// counted.
+bool computermove(gamestate &game);
 
 // Milliseconds between two stamps of whole seconds plus milliseconds.
 int elapsedms(long startseconds, int startmillis, long endseconds, int endmillis);

@@ -6,8 +6,6 @@
 #include "search.h"
 
 struct gamehooks {
-    // initboard: stop the move blink.
-    void (*stopblink)() = nullptr;
     // msgbox: show a modal box (caption "cc", OK and Cancel); return 1 or 2.
     int (*messagebox)(const char *text) = nullptr;
     // computermove: blink movefrom and moveto; return when the blink has ended.

@@ -1,16 +1,5 @@
 #include "state.h"
 
-int currentplayer;
-char humanpiece;
-char computerpiece;
-int selectedcell = -1;
-int fromcell = -1;
-bool acceptclicks;
-bool pieceselected;
-bool humanmoved;
-bool gameinprogress;
-bool paused;
-
 int playertype[2] = {0, 1};
 int heuristic[2] = {3, 3};
 int plies[2] = {3, 3};
@@ -23,14 +12,8 @@ const char heurnames[5][50] = {"Random", "Vertical", "VH", "VHSplit", "VHSBack"}
 const char *const heuristicnames[5] = {"H1 : Random", "H2 : Vertical", "H3 : H2 + Horizontal",
                                        "H4 : H3 + Split", "H5 : H4 + Back Moves"};
 
-void resetstate()
+void resetsettings()
 {
-    currentplayer = 0;
-    humanpiece = 0;
-    computerpiece = 0;
-    selectedcell = -1;
-    fromcell = -1;
-    acceptclicks = pieceselected = humanmoved = gameinprogress = paused = false;
     for (int p = 0; p < 2; ++p) {
         playertype[p] = p;
         heuristic[p] = 3;

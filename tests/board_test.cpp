@@ -10,15 +10,40 @@ using boardtest = enginetest;
 TEST_F(boardtest, InitialPositionHasTheCampsFilledAndTheRestOfTheStarEmpty)
 {
     cells[144] = 'o';
-    pieceselected = true;
-    initboard();
+    initboard(cells);
 
     EXPECT_EQ(live(), initialposition());
     EXPECT_EQ(std::count(cells, cells + boardsize, 'r'), 10);
     EXPECT_EQ(std::count(cells, cells + boardsize, 'o'), 10);
     EXPECT_EQ(std::count(cells, cells + boardsize, 'c'), 101);
     EXPECT_EQ(std::count(cells, cells + boardsize, '0'), 168);
-    EXPECT_FALSE(pieceselected);
+}
+
+// The game as the program starts it: the initial position, Player 1 to
+// move, nothing selected, every flag clear, no statistics; and one line
+// builds any other.
+TEST_F(boardtest, AGameStartsFromTheInitialPositionWithNothingSelected)
+{
+    const gamestate start;
+    EXPECT_EQ(start.cells, initialposition());
+    EXPECT_EQ(start.currentplayer, 0);
+    EXPECT_EQ(start.humanpiece, 0);
+    EXPECT_EQ(start.computerpiece, 0);
+    EXPECT_EQ(start.selectedcell, -1);
+    EXPECT_EQ(start.fromcell, -1);
+    EXPECT_FALSE(start.acceptclicks || start.pieceselected || start.humanmoved ||
+                 start.gameinprogress || start.paused);
+    EXPECT_EQ(start.nodes + start.movetime + start.totalnodes[0] + start.totalnodes[1] +
+                  start.movecount[0] + start.movecount[1] + start.totaltime[0] + start.totaltime[1],
+              0);
+
+    const testboard b = withpieces({144}, {127});
+    const gamestate built{.cells = b, .currentplayer = 1, .paused = true};
+    EXPECT_EQ(built.cells, b);
+    EXPECT_EQ(built.currentplayer, 1);
+    EXPECT_TRUE(built.paused);
+    EXPECT_NE(built, start);
+    EXPECT_EQ(gamestate(built), built);
 }
 
 TEST_F(boardtest, CampTablesListTheTopAndBottomPoints)
@@ -35,15 +60,6 @@ TEST_F(boardtest, InstarHoldsForExactlyThe121HolesOfTheStar)
         holes += instar(i);
     }
     EXPECT_EQ(holes, 121);
-}
-
-TEST_F(boardtest, InitboardStopsTheBlinkThroughTheHookWhenOneIsInstalled)
-{
-    static int stops;
-    stops = 0;
-    hooks.stopblink = [] { ++stops; };
-    initboard();
-    EXPECT_EQ(stops, 1);
 }
 
 TEST_F(boardtest, CellxyGivesTheTopLeftCornerOfTheBox)
@@ -129,13 +145,9 @@ TEST_F(boardtest, CopyboardCopiesExactly289Letters)
     EXPECT_EQ(destination[boardsize + 1], '#');
     EXPECT_EQ(std::count(destination + 1, destination + 1 + boardsize, 'x'), boardsize);
 
-    humanpiece = 'o';
-    computerpiece = 'r';
     const testboard other = withpieces({144}, {127});
     copyboard(other.data(), cells);
     EXPECT_EQ(live(), other);
-    EXPECT_EQ(humanpiece, 'o');
-    EXPECT_EQ(computerpiece, 'r');
 }
 
 } // namespace

@@ -13,7 +13,8 @@ stable() {
 # --help documents the player form, with examples, and the defaults.
 out=$("$cli" match --help) || fail "--help exits with $?"
 for text in "H<heuristic>[:<plies>][,noopt][,nosort][,nobest]" "Examples: H1   H4:3" \
-    "(default 400)" "Round robin"; do
+    "(default 400)" "built-in suite of 50 openings" "pentanomial" "--sprt elo0,elo1,alpha,beta" \
+    "--first-game" "--records FILE"; do
     grep -qF -- "$text" <<<"$out" || fail "--help lacks '$text'"
 done
 
@@ -24,10 +25,14 @@ done
     >/dev/null 2>&1 || fail "match exits with $?"
 [ "$(stable "$work/a.csv")" = "$(stable "$work/b.csv")" ] || fail "two runs of one match differ"
 [ -s "$work/a.err" ] && fail "stderr is not a terminal, yet got: $(cat "$work/a.err")"
-# One line per game, then a line per player.
-[ "$(grep -c '^game [12]: ' "$work/a.txt")" = 2 ] || fail "expected two game lines: $(cat "$work/a.txt")"
-grep -qE '^P1 +H4:2 ' "$work/a.txt" || fail "no summary line for Player 1"
-grep -qE '^P2 +H3:2 ' "$work/a.txt" || fail "no summary line for Player 2"
+# One line per game, the pair's two games from one opening with the colours
+# swapped, then a line per player.
+grep -qE '^game 1, random opening: .* \| P1 H4:2: .* \| P2 H3:2: ' "$work/a.txt" ||
+    fail "game 1: $(cat "$work/a.txt")"
+grep -qE '^game 2, random opening: .* \| P1 H3:2: .* \| P2 H4:2: ' "$work/a.txt" ||
+    fail "game 2 should swap the colours: $(cat "$work/a.txt")"
+grep -qE '^H4:2 +[0-9]+ +[0-9]+ +[0-9]+ ' "$work/a.txt" || fail "no summary line for H4:2"
+grep -qE '^H3:2 +[0-9]+ +[0-9]+ +[0-9]+ ' "$work/a.txt" || fail "no summary line for H3:2"
 [ "$(wc -l <"$work/a.csv")" = 3 ] || fail "CSV should hold a header and two rows"
 head -1 "$work/a.csv" | grep -q '^game,p1,p2,winner,moves,' || fail "CSV header: $(head -1 "$work/a.csv")"
 
@@ -37,25 +42,23 @@ head -1 "$work/a.csv" | grep -q '^game,p1,p2,winner,moves,' || fail "CSV header:
 [ "$(stable "$work/a.csv")" != "$(stable "$work/c.csv")" ] || fail "seeds 9 and 10 played the same games"
 
 # A game cut off by --max-moves is reported as unfinished, in every format.
-out=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 6 --csv "$work/u.csv")
-[ "$(grep -c '^game [12]: unfinished after 6 moves' <<<"$out")" = 2 ] || fail "unfinished games: $out"
-grep -qE '^P1 +H3:1 +0 +2 +- ' <<<"$out" || fail "summary should count 2 unfinished, no wins: $out"
+out=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 8 --csv "$work/u.csv")
+[ "$(grep -c '^game [12], opening 1: unfinished after 8 moves' <<<"$out")" = 2 ] || fail "unfinished games: $out"
+grep -qE '^H3:1 +0 +0 +2 +- ' <<<"$out" || fail "summary should count 2 unfinished, no wins: $out"
 [ "$(cut -d, -f4 "$work/u.csv" | tail -n +2 | sort -u)" = unfinished ] || fail "CSV winner column: $(cat "$work/u.csv")"
-json=$("$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 6 --json)
-python3 -c '
-import json, sys
-m = json.loads(sys.argv[1])
-assert [g["winner"] for g in m["results"]] == [None, None], m["results"]
-assert [g["moves"] for g in m["results"]] == [6, 6]
-p1 = m["summary"][0]
-assert (p1["player"], p1["wins"], p1["unfinished"], p1["mean_moves_to_win"]) == ("H3:1", 0, 2, None), p1
-' "$json" || fail "JSON of unfinished games: $json"
+"$cli" match --p1 H3:1 --p2 H1 --games 2 --max-moves 8 --json >"$work/u.json" || fail "--json exits with $?"
+jq -e '[.results[] | .winner, .end, .moves] == [null, "move limit", 8, null, "move limit", 8]
+    and (.summary.players[0] | [.player, .wins, .losses, .unfinished, .mean_moves_to_win] == ["H3:1", 0, 0, 2, null])
+    and .summary.first_player.pentanomial == [0, 0, 1, 0, 0]' "$work/u.json" >/dev/null ||
+    fail "JSON of unfinished games: $(cat "$work/u.json")"
 
-# Player names with commas stay one CSV field.
+# Player names with commas stay one CSV field; the second game swaps them.
 "$cli" match --p1 H2:1,nosort --p2=H5:1,noopt,nobest --max-moves 4 --csv "$work/q.csv" >/dev/null ||
     fail "match with options exits with $?"
-sed -n 2p "$work/q.csv" | grep -q '^1,"H2:1,nosort","H5:1,noopt,nobest",unfinished,4,' ||
+sed -n 2p "$work/q.csv" | grep -q '^1,"H2:1,nosort","H5:1,noopt,nobest",unfinished,4,.*,1$' ||
     fail "CSV row: $(sed -n 2p "$work/q.csv")"
+sed -n 3p "$work/q.csv" | grep -q '^2,"H5:1,noopt,nobest","H2:1,nosort",unfinished,4,.*,1$' ||
+    fail "CSV row: $(sed -n 3p "$work/q.csv")"
 
 # Shared out over worker processes: the same output, in the same order, apart
 # from the times; game n is the same game whatever the number of games.
@@ -79,20 +82,75 @@ done
 [ "$(stable "$work/j2.csv")" = "$(stable "$work/j1.csv" | head -3)" ] ||
     fail "the first games of a longer match differ"
 
-# Player 1's score and Elo difference, in text and JSON.
-grep -qE '^Player 1 \(H4:2\): [0-9]+ wins, [0-9]+ losses, [0-9]+ unfinished \(counted as draws\), score [0-9.]+ %$' \
+# The first player's score and Elo difference, and the first move's, in text
+# and JSON.
+grep -qE '^H4:2 against H1: [0-9]+ wins, [0-9]+ losses, [0-9]+ unfinished \(counted as draws\), score [0-9.]+ %$' \
     "$work/j1.txt" || fail "no score line: $(cat "$work/j1.txt")"
-grep -qE '^Elo difference of Player 1: [-+]([0-9]+\.[0-9]|inf) \+/- ([0-9]+\.[0-9]|inf) \(95 % confidence\)$' \
+grep -qE '^Elo difference of H4:2: [-+]([0-9]+\.[0-9]|inf) \+/- ([0-9]+\.[0-9]|inf) \(95 % confidence; pairs scoring 0, 1/2, 1, 3/2, 2: [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+\)$' \
     "$work/j1.txt" || fail "no Elo line: $(cat "$work/j1.txt")"
-python3 -c '
-import json, sys
-m = json.load(open(sys.argv[1]))
-p1 = m["player1"]
-winners = [g["winner"] for g in m["results"]]
-assert (p1["wins"], p1["losses"], p1["unfinished"]) == (winners.count(1), winners.count(2), winners.count(None)), p1
-assert p1["score"] == round((p1["wins"] + p1["unfinished"] / 2) / len(winners), 4), p1
-assert p1["elo"] is None or isinstance(p1["elo"], float), p1
-' "$work/j1.json" || fail "JSON score of Player 1: $(tail -3 "$work/j1.json")"
+grep -qE '^First-move advantage: Player 1 [0-9]+ wins, [0-9]+ losses, [0-9]+ unfinished, score [0-9.]+ %, Elo [-+]([0-9]+\.[0-9]|inf) \+/- ([0-9]+\.[0-9]|inf)$' \
+    "$work/j1.txt" || fail "no first-move line: $(cat "$work/j1.txt")"
+# The H1 player never searches: its side is the one with no nodes.
+jq -e '(.summary.first_move | [.wins, .losses, .unfinished]) ==
+        ([.results[] | .winner] | [map(select(. == 1)), map(select(. == 2)), map(select(. == null))] | map(length))
+    and ([.results[] | .sides[if .p1 == "H1" then 0 else 1 end].nodes] | all(. == 0))
+    and ([.results[] | .p1] == ["H4:2", "H1", "H4:2", "H1", "H4:2"])
+    and (.summary.first_player.elo == null or (.summary.first_player.elo | type) == "number")' \
+    "$work/j1.json" >/dev/null || fail "JSON of the games and the first move: $(cat "$work/j1.json")"
+
+# The SPRT stops the match once it decides, at the end of a pair, the same
+# with any number of jobs: H5:2 wins every pair against H1, 0.247 of LLR a
+# pair for elo1 100, so the twelfth pair passes 2.94.
+for jobs in 1 3; do
+    "$cli" match --p1 H5:2 --p2 H1 --games 100 --jobs $jobs --sprt 0,100,0.05,0.05 >"$work/s$jobs.txt" ||
+        fail "--sprt exits with $?"
+done
+grep -qxE 'SPRT of elo0 0, elo1 100, alpha 0.05, beta 0.05: LLR 2\.96 \(-2\.94, 2\.94\), H1 accepted' "$work/s1.txt" ||
+    fail "SPRT line: $(tail -3 "$work/s1.txt")"
+grep -q '^summary of 24 games (12 pairs' "$work/s1.txt" || fail "the SPRT should stop after 24 games: $(grep summary "$work/s1.txt")"
+[ "$(notimes "$work/s1.txt")" = "$(notimes "$work/s3.txt")" ] || fail "the SPRT stops elsewhere with 3 jobs"
+"$cli" match --p1 H5:2 --p2 H1 --games 8 --sprt 0,100,0.05,0.05 --json >"$work/s.json"
+jq -e '.summary.games == 8 and .summary.sprt.decision == null and .summary.sprt.llr > 0
+    and .summary.sprt.upper == 2.944' "$work/s.json" >/dev/null || fail "undecided SPRT in JSON: $(jq .summary "$work/s.json")"
+
+# Records: one JSON line per game, with its moves; the summary of the
+# records is the match's own, and shards (--first-game) make up the same
+# match, cutting through a pair.
+"$cli" match --p1 H4:2 --p2 H3:2 --games 6 --records "$work/all.jsonl" >"$work/all.txt" || fail "--records exits with $?"
+[ "$(wc -l <"$work/all.jsonl")" = 6 ] || fail "expected 6 records: $(cat "$work/all.jsonl")"
+jq -se 'map(.game) == [1, 2, 3, 4, 5, 6] and map(.opening) == [1, 1, 2, 2, 3, 3]
+    and all(.[]; (.opening_moves | length) == 6 and (.played | length) + 6 == .moves)
+    and all(.[]; .end == (if .winner == null then "move limit" else "won" end))' \
+    "$work/all.jsonl" >/dev/null || fail "records: $(head -c 600 "$work/all.jsonl")"
+"$cli" summary "$work/all.jsonl" >"$work/sum.txt" || fail "summary exits with $?"
+[ "$(cat "$work/sum.txt")" = "$(sed -n '/^$/,$p' "$work/all.txt")" ] ||
+    fail "summary of the records differs from the match's: $(diff "$work/sum.txt" <(sed -n '/^$/,$p' "$work/all.txt"))"
+"$cli" match --p1 H4:2 --p2 H3:2 --games 3 --records "$work/shard1.jsonl" >/dev/null || fail "shard 1 exits with $?"
+"$cli" match --p1 H4:2 --p2 H3:2 --first-game 4 --games 3 --records "$work/shard2.jsonl" >"$work/shard2.txt" ||
+    fail "shard 2 exits with $?"
+grep -q '^game 4, opening 2: .* | P1 H3:2: ' "$work/shard2.txt" || fail "shard 2 starts with game 4: $(head -1 "$work/shard2.txt")"
+"$cli" summary "$work/shard2.jsonl" "$work/shard1.jsonl" >"$work/merged.txt" || fail "summary of shards exits with $?"
+[ "$(notimes "$work/merged.txt")" = "$(notimes "$work/sum.txt")" ] ||
+    fail "shards differ from one run: $(diff "$work/merged.txt" "$work/sum.txt")"
+"$cli" summary --json "$work/shard1.jsonl" "$work/shard2.jsonl" | jq -e '.games == 6 and .first_player.pairs == 3' >/dev/null ||
+    fail "summary --json of the shards"
+
+# Records that are not one match's games are refused, naming the file and line.
+echo '{"game": 1}' >"$work/bad.jsonl"
+sed 's/"max_moves":400/"max_moves":300/' "$work/shard2.jsonl" >"$work/other.jsonl"
+while IFS='|' read -r args expected; do
+    read -ra argv <<<"${args//\$work/$work}"
+    "$cli" summary "${argv[@]}" >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status = 1 ] || fail "summary '$args' exits with $status, not 1"
+    grep -qF -- "${expected//\$work/$work}" "$work/err" || fail "summary '$args' should say '$expected', said: $(cat "$work/err")"
+    [ -s "$work/out" ] && fail "summary '$args' printed: $(cat "$work/out")"
+done <<'EOF'
+$work/bad.jsonl|$work/bad.jsonl:1: key 'players' not found
+$work/shard1.jsonl $work/shard1.jsonl|$work/shard1.jsonl:1: game 1 a second time
+$work/shard1.jsonl $work/other.jsonl|$work/other.jsonl:1: a game of another match
+$work/sum.txt|$work/sum.txt:2: not a JSON object
+EOF
 
 # Progress on a terminal once the match takes longer than a second: games
 # done, elapsed, the rest. The first progress line ends the run (the closed
@@ -127,6 +185,11 @@ done <<'EOF'
 --p1 H4 --p2 H1 --fast|not expected: --fast
 --p1 H4 --p2 H1 --jobs 0|--jobs: Value 0 not in range 1 to 1024
 --p1 H4 --p2 H1 --jobs many|--jobs: 'many' is not a decimal number
+--p1 H4 --p2 H1 --sprt 0,5,0.05|--sprt: '0,5,0.05': expected four numbers
+--p1 H4 --p2 H1 --sprt 5,0,0.05,0.05|elo0 must be smaller than elo1
+--p1 H4 --p2 H1 --sprt 0,5,0.05,1|alpha and beta must lie between 0 and 1
+--p1 H4 --p2 H1 --first-game 0|--first-game: Value 0 not in range
+--p1 H4 --p2 H1 --first-game 999999999 --games 2|the last game's number must stay below
 EOF
 
 finish

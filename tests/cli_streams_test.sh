@@ -49,6 +49,7 @@ match --p1 H4:1 --p2 H1 --games 3 --max-moves 20 --jobs 2|/dev/null|closed-pipe|
 match --p1 H4:1 --p2 H1 --games 3 --max-moves 20 --json|/dev/null|closed-pipe|chinesecheckers-cli match: cannot write standard output: Broken pipe
 match --p1 H4:1 --p2 H1 --games 3 --max-moves 20 --csv /dev/full|/dev/null|/dev/null|chinesecheckers-cli match: cannot write '/dev/full': No space left on device
 match --p1 H4:1 --p2 H1 --csv /nonexistent-dir/x.csv|/dev/null|/dev/null|chinesecheckers-cli match: cannot write '/nonexistent-dir/x.csv': No such file or directory
+match --p1 H4:1 --p2 H1 --records /nonexistent-dir/x.jsonl|/dev/null|/dev/null|chinesecheckers-cli match: cannot write '/nonexistent-dir/x.jsonl': No such file or directory
 bench --plies 1|/dev/null|/dev/full|chinesecheckers-cli bench: cannot write standard output: No space left on device
 bench --plies 1|/dev/null|closed-pipe|chinesecheckers-cli bench: cannot write standard output: Broken pipe
 --help|/dev/null|/dev/full|chinesecheckers-cli: cannot write standard output

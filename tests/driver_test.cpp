@@ -14,14 +14,16 @@ struct statsline {
 class drivertest : public enginetest {
 protected:
     static inline std::vector<statsline> shown;
-    static inline std::vector<testboard> blinked; // cells while each move blinks
+    static inline std::vector<testboard> blinked; // the game's board while each move blinks
+    static inline gamestate game;
 
     void SetUp() override
     {
         enginetest::SetUp();
         shown.clear();
         blinked.clear();
-        hooks.blinkmove = [] { blinked.push_back(tolive(cells)); };
+        game = gamestate{};
+        hooks.blinkmove = [] { blinked.push_back(game.cells); };
         hooks.showstats = [](char side, nodecount n, nodecount total, int count, int time,
                              int totaltime) {
             shown.push_back({side, n, total, count, time, totaltime});
@@ -30,8 +32,8 @@ protected:
 
     static void computerturn(int player, int heuristicsetting, int searchplies)
     {
-        currentplayer = player;
-        computerpiece = sideletter(player);
+        game.currentplayer = player;
+        game.computerpiece = sideletter(player);
         heuristic[player] = heuristicsetting;
         curplies = searchplies;
     }
@@ -40,28 +42,28 @@ protected:
 TEST_F(drivertest, ComputermoveAppliesExactlyTheSearchedMove)
 {
     computerturn(0, 3, 3);
-    ASSERT_TRUE(computermove());
+    ASSERT_TRUE(computermove(game));
 
     const testboard expected = moved(initialposition(), 248, 214);
-    EXPECT_EQ(live(), expected) << "whatever the search left in cells";
-    EXPECT_EQ(movefrom, 248);
-    EXPECT_EQ(moveto, 214);
-    EXPECT_EQ(nodes, 810);
+    EXPECT_EQ(game.cells, expected) << "whatever the search left in cells";
+    EXPECT_EQ(game.movefrom, 248);
+    EXPECT_EQ(game.moveto, 214);
+    EXPECT_EQ(game.nodes, 810);
     ASSERT_EQ(blinked.size(), 1u);
     EXPECT_EQ(blinked[0], expected) << "the move is applied before it blinks";
 
-    EXPECT_EQ(totalnodes[0], 810);
-    EXPECT_EQ(movecount[0], 1);
-    EXPECT_EQ(totaltime[0], movetime);
-    EXPECT_GE(movetime, 0);
-    EXPECT_EQ(totalnodes[1] + movecount[1] + totaltime[1], 0);
+    EXPECT_EQ(game.totalnodes[0], 810);
+    EXPECT_EQ(game.movecount[0], 1);
+    EXPECT_EQ(game.totaltime[0], game.movetime);
+    EXPECT_GE(game.movetime, 0);
+    EXPECT_EQ(game.totalnodes[1] + game.movecount[1] + game.totaltime[1], 0);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].side, 'o');
     EXPECT_EQ(shown[0].nodes, 810);
     EXPECT_EQ(shown[0].totalnodes, 810);
     EXPECT_EQ(shown[0].movecount, 1);
-    EXPECT_EQ(shown[0].movetime, movetime);
-    EXPECT_EQ(shown[0].totaltime, movetime);
+    EXPECT_EQ(shown[0].movetime, game.movetime);
+    EXPECT_EQ(shown[0].totaltime, game.movetime);
 }
 
 TEST_F(drivertest, StatisticsAccumulateForTheMoverOnly)
@@ -70,23 +72,23 @@ TEST_F(drivertest, StatisticsAccumulateForTheMoverOnly)
     int sumtime = 0;
     for (int searchplies : {1, 2, 3}) {
         computerturn(1, 3, searchplies);
-        const testboard before = live();
-        ASSERT_TRUE(computermove());
-        EXPECT_EQ(movebetween(before.data(), cells), piecemove(movefrom, moveto));
-        sumnodes += nodes;
-        sumtime += movetime;
+        const testboard before = game.cells;
+        ASSERT_TRUE(computermove(game));
+        EXPECT_EQ(movebetween(before.data(), game.cells.data()), piecemove(game.movefrom, game.moveto));
+        sumnodes += game.nodes;
+        sumtime += game.movetime;
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().side, 'r');
-        EXPECT_EQ(shown.back().nodes, nodes);
+        EXPECT_EQ(shown.back().nodes, game.nodes);
         EXPECT_EQ(shown.back().totalnodes, sumnodes);
         EXPECT_EQ(shown.back().totaltime, sumtime);
     }
     EXPECT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown.back().movecount, 3);
-    EXPECT_EQ(totalnodes[1], sumnodes);
-    EXPECT_EQ(movecount[1], 3);
-    EXPECT_EQ(totaltime[1], sumtime);
-    EXPECT_EQ(totalnodes[0] + movecount[0] + totaltime[0], 0);
+    EXPECT_EQ(game.totalnodes[1], sumnodes);
+    EXPECT_EQ(game.movecount[1], 3);
+    EXPECT_EQ(game.totaltime[1], sumtime);
+    EXPECT_EQ(game.totalnodes[0] + game.movecount[0] + game.totaltime[0], 0);
 }
 
 TEST_F(drivertest, ChoosemoveLeavesCellsAsItFoundIt)
@@ -137,13 +139,13 @@ TEST_F(drivertest, RandomMovesRepeatFromTheSameGeneratorState)
 TEST_F(drivertest, RandomComputerMoveCountsNoNodes)
 {
     computerturn(1, 0, 3);
-    ASSERT_TRUE(computermove());
-    EXPECT_EQ(nodes, 0);
-    EXPECT_EQ(movebetween(initialposition().data(), cells), piecemove(movefrom, moveto));
+    ASSERT_TRUE(computermove(game));
+    EXPECT_EQ(game.nodes, 0);
+    EXPECT_EQ(movebetween(initialposition().data(), game.cells.data()), piecemove(game.movefrom, game.moveto));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].nodes, 0);
     EXPECT_EQ(shown[0].totalnodes, 0);
-    EXPECT_EQ(movecount[1], 1);
+    EXPECT_EQ(game.movecount[1], 1);
 }
 
 TEST_F(drivertest, SideWithoutAMoveLeavesTheBoardAlone)
@@ -159,8 +161,9 @@ TEST_F(drivertest, SideWithoutAMoveLeavesTheBoardAlone)
     EXPECT_EQ(live(), b);
 
     computerturn(0, 3, 3);
-    EXPECT_FALSE(computermove());
-    EXPECT_EQ(live(), b);
+    game.cells = b;
+    EXPECT_FALSE(computermove(game));
+    EXPECT_EQ(game.cells, b);
     EXPECT_TRUE(blinked.empty());
 
     // Nothing to draw from at all: the random player gives up instead of

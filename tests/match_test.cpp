@@ -2,14 +2,17 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "board.h"
 #include "bounds.h"
+#include "elo.h"
 #include "match.h"
 #include "matchjobs.h"
+#include "openings.h"
 #include "rules.h"
 
 namespace {
@@ -28,8 +31,10 @@ std::vector<gameresult> playmatch(const char *p1, const char *p2, int games, int
     const playersettings players[2] = {player(p1), player(p2)};
     std::mt19937 gen(seed);
     std::vector<gameresult> results;
-    for (int i = 0; i < games; ++i)
-        results.push_back(playgame(players, maxmoves, opening, gen));
+    for (int i = 0; i < games; ++i) {
+        const std::vector<piecemove> moves = randomopening(opening, gen);
+        results.push_back(playgame(players, maxmoves, moves, gen));
+    }
     return results;
 }
 
@@ -38,7 +43,12 @@ void expectsamegames(const std::vector<gameresult> &a, const std::vector<gameres
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
         SCOPED_TRACE("game " + std::to_string(i + 1));
+        EXPECT_EQ(a[i].number, b[i].number);
+        EXPECT_EQ(a[i].opening, b[i].opening);
+        EXPECT_EQ(a[i].swapped, b[i].swapped);
+        EXPECT_EQ(a[i].openingmoves, b[i].openingmoves);
         EXPECT_EQ(a[i].winner, b[i].winner);
+        EXPECT_EQ(a[i].end, b[i].end);
         EXPECT_EQ(a[i].moves, b[i].moves);
         EXPECT_EQ(a[i].played, b[i].played);
         for (int k = 0; k < 2; ++k) {
@@ -174,7 +184,6 @@ TEST(PlayGame, RandomPlayerNeverBeatsH4)
             EXPECT_EQ(g.side[randomside].nodes, 0);
             EXPECT_GT(g.side[1 - randomside].nodes, 0);
         }
-        EXPECT_EQ(summarize(games, randomside).wins, 0);
     }
     EXPECT_GT(h4wins, 0);
 }
@@ -205,92 +214,60 @@ TEST(PlayGame, GameWithoutWinnerAtTheLimitIsUnfinished)
         EXPECT_EQ(g.side[0].moves, 2);
         EXPECT_EQ(g.side[1].moves, 2);
     }
-    const playersummary s = summarize(games, 0);
-    EXPECT_EQ(s.wins, 0);
-    EXPECT_EQ(s.unfinished, 2);
-    EXPECT_EQ(s.meanmovestowin, 0);
+    EXPECT_EQ(games[0].end, gameend::movelimit);
 }
 
-TEST(Summarize, AveragesOverWinsAndOverChosenMoves)
+TEST(MatchTally, AddsUpPlayersNotSides)
 {
     using namespace std::chrono_literals;
-    std::vector<gameresult> games(3);
-    games[0].winner = 1;
-    games[0].moves = 100;
-    games[1].winner = 1;
-    games[1].moves = 121;
-    games[2].winner = -1;
-    games[2].moves = 400;
-    const int chosen[3] = {48, 58, 198};
-    for (int i = 0; i < 3; ++i) {
-        games[i].side[1].moves = chosen[i];
-        games[i].side[1].nodes = 1000 * chosen[i];
-        games[i].side[1].time = 2ms * chosen[i];
+    // Three pairs: the first player wins both games of the first, the
+    // second game of the second pair is unfinished, and the third pair is
+    // split; the colours swap in every even game, and Player 2's side wins
+    // both games of the third pair.
+    struct {
+        int winner; // side
+        int moves;
+    } games[6] = {{0, 100}, {1, 121}, {0, 110}, {-1, 400}, {1, 90}, {1, 95}};
+    matchtally t;
+    for (int i = 0; i < 6; ++i) {
+        gameresult g;
+        g.number = i + 1;
+        g.swapped = g.number % 2 == 0;
+        g.winner = games[i].winner;
+        g.moves = games[i].moves;
+        g.side[0] = {10, 0, 1000, 2ms};
+        g.side[1] = {20, 1, 3000, 1ms};
+        t.add(g);
     }
-    const playersummary p2 = summarize(games, 1);
-    EXPECT_EQ(p2.wins, 2);
-    EXPECT_EQ(p2.unfinished, 1);
-    EXPECT_DOUBLE_EQ(p2.meanmovestowin, 110.5);
-    EXPECT_DOUBLE_EQ(p2.meannodespermove, 1000);
-    EXPECT_DOUBLE_EQ(p2.meanmspermove, 2);
-    const playersummary p1 = summarize(games, 0);
-    EXPECT_EQ(p1.wins, 0);
-    EXPECT_EQ(p1.unfinished, 1);
-    EXPECT_EQ(p1.meannodespermove, 0); // no moves: no division by zero
-}
-
-TEST(MatchJson, ParsesAndRoundTrips)
-{
-    using namespace std::chrono_literals;
-    matchsetup setup;
-    setup.players[0] = player("H5:2,nosort");
-    setup.players[1] = player("H1");
-    setup.maxmoves = 300;
-    setup.openingplies = 4;
-    setup.seed = 4294967295u;
-    // A won game and an unfinished one, with times that need rounding.
-    std::vector<gameresult> games(2);
-    games[0].winner = 0;
-    games[0].moves = 121;
-    games[0].side[0] = {59, 1, 123456789012LL, 1234567us};
-    games[0].side[1] = {60, 0, 0, 2us};
-    games[1].moves = 300;
-    games[1].side[0] = {148, 0, 5000, 3ms};
-
-    const nlohmann::ordered_json written = matchjson(setup, games);
-    const std::string text = written.dump(2);
-    const auto read = nlohmann::ordered_json::parse(text);
-    EXPECT_EQ(read, written);
-    EXPECT_EQ(read.dump(2), text);
-
-    EXPECT_EQ(read["p1"], "H5:2,nosort");
-    EXPECT_EQ(read["p2"], "H1");
-    EXPECT_EQ(read["seed"], 4294967295u);
-    EXPECT_EQ(read["random_opening"], 4);
-    ASSERT_EQ(read["results"].size(), 2u);
-    const auto &won = read["results"][0];
-    EXPECT_EQ(won["game"], 1);
-    EXPECT_EQ(won["winner"], 1);
-    EXPECT_EQ(won["sides"][0]["nodes"], 123456789012LL);
-    EXPECT_EQ(won["sides"][0]["passes"], 1);
-    EXPECT_DOUBLE_EQ(won["sides"][0]["ms"].get<double>(), 1234.567);
-    EXPECT_DOUBLE_EQ(won["sides"][1]["ms"].get<double>(), 0.002);
-    EXPECT_TRUE(read["results"][1]["winner"].is_null());
-    const auto &p1 = read["summary"][0];
-    EXPECT_EQ(p1["side"], 1);
-    EXPECT_EQ(p1["wins"], 1);
-    EXPECT_EQ(p1["unfinished"], 1);
-    EXPECT_DOUBLE_EQ(p1["mean_moves_to_win"].get<double>(), 121);
-    EXPECT_TRUE(read["summary"][1]["mean_moves_to_win"].is_null());
-    // One win and one draw: a score of 0.75, a finite difference, and an
-    // interval that reaches a score of 1, which JSON can only give as null.
-    const auto &score = read["player1"];
-    EXPECT_EQ(score["wins"], 1);
-    EXPECT_EQ(score["losses"], 0);
-    EXPECT_EQ(score["unfinished"], 1);
-    EXPECT_DOUBLE_EQ(score["score"].get<double>(), 0.75);
-    EXPECT_NEAR(score["elo"].get<double>(), 190.849, 0.001);
-    EXPECT_TRUE(score["elo_margin95"].is_null());
+    EXPECT_EQ(t.games, 6);
+    // First player: wins games 1 (side 0), 2 (side 1, swapped), 3 and 6
+    // (swapped); loses game 5.
+    EXPECT_EQ(t.player[0].wins, 4);
+    EXPECT_EQ(t.player[0].losses, 1);
+    EXPECT_EQ(t.player[0].unfinished, 1);
+    EXPECT_EQ(t.player[0].wonmoves, 100 + 121 + 110 + 95);
+    EXPECT_EQ(t.player[1].wins, 1);
+    EXPECT_EQ(t.player[1].losses, 4);
+    EXPECT_EQ(t.player[1].wonmoves, 90);
+    // Sides: Player 1 won games 1, 3; Player 2 games 2, 5, 6.
+    EXPECT_EQ(t.sidewins[0], 2);
+    EXPECT_EQ(t.sidewins[1], 3);
+    EXPECT_EQ(t.unfinished, 1);
+    // Each player had side 0 in three games and side 1 in three.
+    for (const playertally &p : t.player) {
+        EXPECT_EQ(p.chosen, 3 * 10 + 3 * 20);
+        EXPECT_EQ(p.nodes, 3 * 1000 + 3 * 3000);
+        EXPECT_EQ(p.microseconds, 3 * 2000 + 3 * 1000);
+    }
+    // Pairs by the first player's half points: 4 (two wins), 3 (a win and
+    // a draw), 2 (a loss and a win).
+    EXPECT_EQ(t.pairs, (pentanomial{0, 0, 1, 1, 1}));
+    EXPECT_TRUE(t.halfpairs.empty());
+    EXPECT_DOUBLE_EQ(firstplayerelo(t).score, 0.75);
+    const elodifference f = firstmoveelo(t);
+    EXPECT_EQ(f.wins, 2);
+    EXPECT_EQ(f.losses, 3);
+    EXPECT_EQ(f.draws, 1);
 }
 
 TEST(Elo, DifferenceAndMarginUnderTheLogisticModel)
@@ -326,17 +303,320 @@ TEST(Elo, DifferenceAndMarginUnderTheLogisticModel)
     EXPECT_TRUE(std::isnan(elo(0, 0, 0).difference));
 }
 
-TEST(Elo, UnfinishedGamesCountAsDrawsForPlayer1)
+TEST(Elo, PentanomialFromThePairsSpread)
 {
-    std::vector<gameresult> games(6);
-    const int winners[6] = {0, 0, 0, 1, -1, -1};
-    for (int i = 0; i < 6; ++i)
-        games[i].winner = winners[i];
-    const elodifference e = player1elo(games);
-    EXPECT_EQ(e.wins, 3);
-    EXPECT_EQ(e.losses, 1);
-    EXPECT_EQ(e.draws, 2);
-    EXPECT_DOUBLE_EQ(e.score, 4.0 / 6);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // Score: pairs weighted by 0, 1/4, 1/2, 3/4, 1. Variance of one pair
+    // about it; the 95 % interval of the mean, s +/- 1.96 sqrt(var / pairs),
+    // turned into Elo and halved. [5,10,20,10,5]: var 0.075, interval
+    // 0.5 +/- 0.0759, 400 log10(0.5759 / 0.4241) = 53.158.
+    struct {
+        pentanomial pairs;
+        double score, difference, margin;
+    } cases[] = {
+        {{5, 10, 20, 10, 5}, 0.5, 0, 53.158},
+        {{2, 3, 10, 15, 10}, 0.675, 126.968, 67.207},
+        {{10, 15, 10, 3, 2}, 0.325, -126.968, 67.207},
+        // Every pair a win and a loss: the openings decided the games, the
+        // players are equal, and the pairs show it without any spread.
+        {{0, 0, 20, 0, 0}, 0.5, 0, 0},
+        {{1, 0, 0, 0, 3}, 0.75, 190.849, inf},
+        {{0, 0, 0, 0, 4}, 1, inf, inf},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.pairs));
+        const eloestimate e = pentanomialelo(c.pairs);
+        EXPECT_DOUBLE_EQ(e.score, c.score);
+        if (std::isinf(c.difference))
+            EXPECT_EQ(e.difference, c.difference);
+        else
+            EXPECT_NEAR(e.difference, c.difference, 0.001);
+        if (std::isinf(c.margin))
+            EXPECT_EQ(e.margin, c.margin);
+        else
+            EXPECT_NEAR(e.margin, c.margin, 0.001);
+    }
+    EXPECT_TRUE(std::isnan(pentanomialelo({}).difference));
+    // The same 40 games counted one by one: 20 wins, 20 losses, an interval
+    // of +/- 111 Elo where the pairs show none.
+    EXPECT_NEAR(elo(20, 20, 0).margin, 111.329, 0.001);
+}
+
+TEST(Sprt, DecidesAsWorkedOutByHand)
+{
+    // For each hypothesis the test fits the distribution over the five pair
+    // scores that is likeliest for the observed pairs and has the mean s of
+    // the hypothesis: elo0 0 and elo1 100 give s0 0.5 and s1
+    // 1 / (1 + 10^-0.25) = 0.640065. Two cases are worked out by hand.
+    // Weight moved between observed outcomes: from LD and WD (scores 1/4,
+    // 3/4), WD gets (s - 1/4) / (1/2), for s1 0.780130 and LD 0.219870.
+    // Weight moved onto an outcome never seen, at the far end: to lower the
+    // mean, onto LL, each observed outcome of score a weighing observed *
+    // s / a; to raise it, onto WW, observed * (1 - s) / (1 - a).
+    // So WW alone: both fits lower the mean, a ratio s1 / s0 for every pair,
+    // ln 1.280130 = 0.246962; LL alone, or LD and WD with a mean below s0:
+    // both raise it, (1 - s1) / (1 - s0), ln 0.719870 = -0.328685 per pair;
+    // WW and LL: WW weighs s, the same terms per WW and per LL. 1 LD and 9
+    // WD (mean 0.7): s0 lowers it (LD 0.1 * 0.5 / 0.25 = 0.2, WD 0.6), s1
+    // moves weight between them: ln(0.219870 / 0.2) + 9 ln(0.780130 / 0.6)
+    // = 2.457490.
+    // Bounds for alpha = beta = 0.05: ln(0.05 / 0.95) = -2.944439 and
+    // 2.944439; for alpha 0.05, beta 0.1: ln(0.1 / 0.95) = -2.251292 and
+    // ln(0.9 / 0.05) = 2.890372. Outcomes never seen weigh 0.001 each,
+    // which moves these figures by less than 0.01.
+    using d = sprtdecision;
+    struct {
+        pentanomial pairs;
+        double beta;
+        double llr;
+        sprtdecision decision;
+    } cases[] = {
+        {{0, 0, 0, 0, 12}, 0.05, 2.963540, d::h1},
+        {{0, 0, 0, 0, 11}, 0.05, 2.716578, d::undecided},
+        {{9, 0, 0, 0, 0}, 0.05, -2.958162, d::h0},
+        {{8, 0, 0, 0, 0}, 0.05, -2.629477, d::undecided},
+        {{10, 0, 0, 0, 20}, 0.05, 1.652386, d::undecided},
+        {{0, 1, 0, 9, 0}, 0.05, 2.457497, d::undecided},
+        {{0, 2, 0, 18, 0}, 0.05, 4.914995, d::h1},
+        {{0, 5, 0, 1, 0}, 0.05, -1.972108, d::undecided},
+        {{0, 10, 0, 2, 0}, 0.05, -3.944216, d::h0},
+        {{0, 7, 0, 1, 0}, 0.05, -2.629477, d::undecided},
+        {{0, 7, 0, 1, 0}, 0.1, -2.629477, d::h0}, // a larger beta, a nearer lower bound
+        {{0, 0, 0, 7, 0}, 0.05, 1.728731, d::undecided},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.pairs) + " beta " + std::to_string(c.beta));
+        const sprtstate s = sprt({0, 100, 0.05, c.beta}, c.pairs);
+        EXPECT_NEAR(s.llr, c.llr, 0.01);
+        EXPECT_NEAR(s.upper, c.beta == 0.05 ? 2.944439 : 2.890372, 1e-6);
+        EXPECT_NEAR(s.lower, c.beta == 0.05 ? -2.944439 : -2.251292, 1e-6);
+        EXPECT_EQ(s.decision, c.decision);
+    }
+    // Nothing played: no evidence either way.
+    EXPECT_EQ(sprt({0, 100, 0.05, 0.05}, {}).llr, 0);
+    // Equal players in many pairs: H0 (no gain), the LLR falling with the pairs.
+    const sprtstate even = sprt({0, 10, 0.05, 0.05}, {300, 600, 1200, 600, 300});
+    EXPECT_EQ(even.decision, d::h0);
+}
+
+TEST(Sprt, ReadsItsFourNumbers)
+{
+    sprtsetup s;
+    EXPECT_EQ(parsesprt("-5,5.5,0.05,0.1", s), "");
+    EXPECT_EQ(s.elo0, -5);
+    EXPECT_EQ(s.elo1, 5.5);
+    EXPECT_EQ(s.alpha, 0.05);
+    EXPECT_EQ(s.beta, 0.1);
+    for (const char *bad : {"", "0,5,0.05", "0,5,0.05,0.05,1", "0,x,0.05,0.05", "5,0,0.05,0.05",
+                            "0,5,0,0.05", "0,5,0.05,1", "0,5,0.6,0.5", "0,5,,0.05", "0,inf,0.05,0.05"}) {
+        SCOPED_TRACE(bad);
+        sprtsetup t;
+        EXPECT_NE(parsesprt(bad, t), "");
+    }
+}
+
+TEST(OpeningSuite, EveryOpeningIsLegalAndNew)
+{
+    const auto suite = openingsuite();
+    EXPECT_EQ(suite.size(), 50u);
+    std::set<std::string> positions;
+    for (std::size_t k = 0; k < suite.size(); ++k) {
+        SCOPED_TRACE("opening " + std::to_string(k + 1));
+        const std::vector<piecemove> moves(std::begin(suite[k].moves), std::end(suite[k].moves));
+        ASSERT_TRUE(replay(moves));
+        EXPECT_FALSE(gameover());
+        EXPECT_TRUE(positions.insert(std::string(cells, boardsize)).second);
+    }
+}
+
+// Pair p plays opening p twice, the first player on Player 1's side in its
+// first game and on Player 2's in the other.
+TEST(MatchGames, EachOpeningOnceFromEachSide)
+{
+    matchsetup setup;
+    setup.players[0] = player("H4:1");
+    setup.players[1] = player("H1");
+    setup.maxmoves = suiteplies + 4;
+    const auto suite = openingsuite();
+    const int ngames = 2 * static_cast<int>(suite.size());
+    std::vector<int> sides[2];
+    for (int n = 1; n <= ngames; ++n) {
+        SCOPED_TRACE("game " + std::to_string(n));
+        const gameresult g = playmatchgame(setup, n);
+        EXPECT_EQ(g.number, n);
+        EXPECT_EQ(g.swapped, n % 2 == 0);
+        ASSERT_EQ(g.opening, (n - 1) / 2);
+        ASSERT_EQ(g.openingmoves, suiteplies);
+        const suiteopening &o = suite[g.opening];
+        EXPECT_EQ(std::vector<piecemove>(g.played.begin(), g.played.begin() + suiteplies),
+                  std::vector<piecemove>(std::begin(o.moves), std::end(o.moves)));
+        // The random player searches nothing: its side shows which it had.
+        const int randomside = g.swapped ? 0 : 1;
+        EXPECT_EQ(g.side[randomside].nodes, 0);
+        EXPECT_GT(g.side[1 - randomside].nodes, 0);
+        sides[g.swapped].push_back(g.opening);
+    }
+    for (const std::vector<int> &played : sides) {
+        std::vector<int> expected(suite.size());
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            expected[k] = static_cast<int>(k);
+        EXPECT_EQ(played, expected);
+    }
+    // After the last opening, the first again.
+    EXPECT_EQ(playmatchgame(setup, ngames + 1).opening, 0);
+    // Random openings: one per pair, the same for both of its games.
+    setup.openingplies = 5;
+    const gameresult a = playmatchgame(setup, 3), b = playmatchgame(setup, 4), c = playmatchgame(setup, 5);
+    EXPECT_EQ(a.opening, -1);
+    EXPECT_EQ(std::vector<piecemove>(a.played.begin(), a.played.begin() + 5),
+              std::vector<piecemove>(b.played.begin(), b.played.begin() + 5));
+    EXPECT_NE(std::vector<piecemove>(a.played.begin(), a.played.begin() + 5),
+              std::vector<piecemove>(c.played.begin(), c.played.begin() + 5));
+}
+
+TEST(Records, ReplayToTheFinalPosition)
+{
+    matchsetup setup;
+    setup.players[0] = player("H5:2,nosort");
+    setup.players[1] = player("H3:2");
+    // Games 5 and 6 are won, game 4 reaches the move limit.
+    for (const int n : {4, 5, 6}) {
+        SCOPED_TRACE("game " + std::to_string(n));
+        const gameresult g = playmatchgame(setup, n);
+        ASSERT_EQ(g.end, n == 4 ? gameend::movelimit : gameend::won);
+        const std::string final(cells, boardsize);
+        const std::string line = gamerecord(setup, g).dump();
+        ASSERT_EQ(line.find('\n'), std::string::npos); // one line per game
+
+        matchsetup readsetup;
+        gameresult read;
+        ASSERT_EQ(readrecord(nlohmann::json::parse(line), readsetup, read), "");
+        EXPECT_EQ(readsetup.players[0], setup.players[0]);
+        EXPECT_EQ(readsetup.players[1], setup.players[1]);
+        EXPECT_EQ(readsetup.openingplies, -1);
+        EXPECT_EQ(read.played, g.played);
+        EXPECT_EQ(read.openingmoves, suiteplies);
+        EXPECT_EQ(read.opening, (n - 1) / 2);
+        EXPECT_EQ(read.swapped, n % 2 == 0);
+        EXPECT_EQ(read.winner, g.winner);
+
+        initboard(cells);
+        ASSERT_TRUE(replay(read.played));
+        EXPECT_EQ(std::string(cells, boardsize), final);
+        EXPECT_EQ(gameover(), n != 4);
+        if (read.winner >= 0) {
+            EXPECT_TRUE(hasfilledgoal(sideletter(read.winner)));
+        }
+
+        // A move the side cannot make, or one after the game is over, is
+        // found out.
+        std::vector<piecemove> wrong = read.played;
+        std::swap(wrong[10].from, wrong[10].to);
+        EXPECT_FALSE(replay(wrong));
+        if (n != 4) {
+            wrong = read.played;
+            wrong.push_back(wrong[wrong.size() - 2]);
+            EXPECT_FALSE(replay(wrong));
+        }
+    }
+}
+
+TEST(Records, ReadBackAsTheSameTally)
+{
+    matchsetup setup;
+    setup.players[0] = player("H4:2");
+    setup.players[1] = player("H1");
+    setup.maxmoves = 150;
+    matchtally live, read;
+    for (int n = 1; n <= 6; ++n) {
+        const gameresult g = playmatchgame(setup, n);
+        live.add(g);
+        matchsetup m;
+        gameresult r;
+        ASSERT_EQ(readrecord(nlohmann::json::parse(gamerecord(setup, g).dump()), m, r), "");
+        read.add(r);
+    }
+    EXPECT_EQ(read.pairs, live.pairs);
+    EXPECT_EQ(read.sidewins[0], live.sidewins[0]);
+    EXPECT_EQ(read.unfinished, live.unfinished);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(read.player[k].wins, live.player[k].wins);
+        EXPECT_EQ(read.player[k].nodes, live.player[k].nodes);
+        EXPECT_EQ(read.player[k].microseconds, live.player[k].microseconds);
+    }
+}
+
+TEST(Records, BadRecordsSayWhatIsWrong)
+{
+    matchsetup setup;
+    gameresult g;
+    g.number = 2;
+    g.winner = 1;
+    g.end = gameend::won;
+    const nlohmann::json good = gamerecord(setup, g);
+    struct {
+        const char *key;
+        nlohmann::json value;
+        const char *reason;
+    } cases[] = {
+        {"players", {"H4:3"}, "two players"},
+        {"players", {"H4:3", "H9"}, "bad player 'H9'"},
+        {"game", 0, "1 or more"},
+        {"winner", 3, "1, 2 or null"},
+        {"end", "resigned", "unknown \"end\" 'resigned'"},
+        {"end", "move limit", "disagree"},
+        {"played", {{1, 2, 3}}, "\"played\" must be"},
+        {"played", {{300, 2}}, "\"played\" must be"},
+        {"sides", nlohmann::json::array(), "two sides"},
+        {"seed", "one", "seed"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
+        nlohmann::json bad = good;
+        bad[c.key] = c.value;
+        matchsetup m;
+        gameresult r;
+        const std::string error = readrecord(bad, m, r);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    nlohmann::json missing = good;
+    missing.erase("max_moves");
+    EXPECT_NE(readrecord(missing, setup, g).find("max_moves"), std::string::npos);
+}
+
+// A match split into shards plays the same games as one run: the shards'
+// tallies add up to the run's.
+TEST(PlayGames, ShardsPlayTheGamesOfOneRun)
+{
+    matchsetup setup;
+    setup.players[0] = player("H3:2");
+    setup.players[1] = player("H1");
+    setup.maxmoves = 200;
+    const auto run = [&](int first, int ngames, std::vector<gameresult> &games, matchtally &tally) {
+        setup.firstgame = first;
+        std::string error;
+        ASSERT_TRUE(playgames(
+            setup, ngames, 2,
+            [&](int, const gameresult &g) {
+                games.push_back(g);
+                tally.add(g);
+                return true;
+            },
+            [](int) {}, error))
+            << error;
+    };
+    std::vector<gameresult> whole, shards;
+    matchtally one, merged;
+    run(1, 9, whole, one);
+    // Shards cut through a pair (games 3 and 4) and end on a half pair.
+    run(1, 3, shards, merged);
+    run(4, 6, shards, merged);
+    expectsamegames(whole, shards);
+    EXPECT_EQ(merged.pairs, one.pairs);
+    EXPECT_EQ(merged.halfpairs, one.halfpairs);
+    EXPECT_EQ(one.halfpairs.size(), 1u); // game 9 waits for game 10
+    EXPECT_EQ(merged.player[0].wins, one.player[0].wins);
+    EXPECT_EQ(merged.player[1].nodes, one.player[1].nodes);
 }
 
 // Games shared out over workers are the games of one job, handed back in

@@ -14,7 +14,7 @@
 namespace {
 
 static_assert(std::is_same_v<decltype(nodes), nodecount> && sizeof(nodecount) == 8);
-static_assert(std::is_same_v<std::remove_extent_t<decltype(totalnodes)>, nodecount>);
+static_assert(std::is_same_v<std::remove_extent_t<decltype(gamestate::totalnodes)>, nodecount>);
 static_assert(sizeof(reference::nodes) == 8);
 
 // Player 2's pieces spread over the middle: Player 1, to move, has 97 moves
@@ -89,17 +89,15 @@ TEST_F(nodecounttest, DriverTotalsPastTheThirtyTwoBitLimit)
         shownnodes = n;
         showntotal = total;
     };
-    setcells(crowded());
-    computerpiece = 'o';
-    currentplayer = 0;
+    gamestate game{.cells = crowded(), .computerpiece = 'o'};
     playertype[0] = 1;
     plies[0] = 2;
     optmovegen[0] = sortmoves[0] = bestmovefirst[0] = false;
     usesettings(settingsof(0));
-    totalnodes[0] = nearlimit;
-    ASSERT_TRUE(computermove());
-    EXPECT_EQ(nodes, 6621);
-    EXPECT_EQ(totalnodes[0], nearlimit + 6621);
+    game.totalnodes[0] = nearlimit;
+    ASSERT_TRUE(computermove(game));
+    EXPECT_EQ(game.nodes, 6621);
+    EXPECT_EQ(game.totalnodes[0], nearlimit + 6621);
     EXPECT_EQ(shownnodes, 6621);
     EXPECT_EQ(showntotal, nearlimit + 6621);
 }

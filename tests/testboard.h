@@ -13,6 +13,7 @@
 
 #include "board.h"
 #include "driver.h"
+#include "gamestate.h"
 #include "hooks.h"
 #include "rules.h"
 #include "search.h"
@@ -128,7 +129,7 @@ protected:
 
     void SetUp() override
     {
-        resetstate();
+        resetsettings();
         hooks = gamehooks{};
         hooks.messagebox = [](const char *text) {
             ++boxes;
@@ -140,12 +141,8 @@ protected:
         nodes = 0;
         usesettings(playersettings{});
         vweight = 3;
-        movefrom = moveto = 0;
-        movetime = 0;
-        for (int k = 0; k < 2; ++k)
-            totalnodes[k] = movecount[k] = totaltime[k] = 0;
         cancelmove = false;
-        initboard();
+        initboard(cells);
     }
 
     void TearDown() override { hooks = gamehooks{}; }

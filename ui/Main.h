@@ -1,23 +1,19 @@
-// The main window: the board, the turn controller, human move input, the
-// blink of a computer move, and the buttons that open everything else.
+// The main window's frame: the form with its board and buttons, the two
+// timers, the keys, the help launcher, and the rooms that do the work (the
+// game model, the board view, the blink and the turn controller). Its
+// handlers only hand each event to the room it belongs to.
 #pragma once
 
 #include <memory>
-#include <vector>
 
-#include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
-#include "board.h"
-#include "search.h"
-
 class QAction;
-class QMessageBox;
 class QTimer;
-
-// Ticks done in the current blink of a computer move.
-extern int blinkcount;
+class blinker;
+class boardview;
+class gamemodel;
+class turncontroller;
 
 namespace Ui {
 class Tcc;
@@ -35,18 +31,17 @@ public:
     QTimer *gametimer;  // 40 ms: one tick of the turn controller
     QTimer *blinktimer; // 200 ms: one tick of the move blink
 
-    // Draws cells and the ring around selectedcell onto the board image.
+    // The rooms.
+    const std::unique_ptr<gamemodel> model;
+    std::unique_ptr<boardview> view;
+    blinker *blink;
+    turncontroller *turns;
+
+    // Draws the model's game, the marks and the ring onto the board image.
     void paintboard();
 
-    // Blinks movefrom and moveto; returns when the blink is over.
-    void blinkmove();
-
-    // The program's error box (caption "cc", OK and Cancel), for the errors
-    // of a computer move's search. A search can meet the same error at
-    // thousands of positions: the box comes once per computer move, and not
-    // again in this game once answered with Cancel. It blocks no window, so
-    // that Start and closing the game still work while it is up.
-    int errorbox(const char *text);
+    void setstatus(const QString &text);
+    void setgamestate(const QString &text);
 
     QAction *undoaction; // Ctrl+Z and the platform's Undo keys: take back moves
     QAction *hintaction; // H: blink the move the computer would make
@@ -68,52 +63,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // A game as it stood before one of its moves: what taking the move back
-    // restores. The statistics are the figures before the move and the
-    // commentary's texts of them.
-    struct turnrecord {
-        char board[boardsize];
-        int player;
-        char computerpiece;
-        int selectedcell, fromcell;
-        nodecount nodes, totalnodes[2];
-        int movetime, movecount[2], totaltime[2];
-        QStringList stats;
-    };
-    turnrecord recordturn() const;
-    void reopenturn(const turnrecord &turn);
-
-    void newgame();
-    void openhumanturn(int player);
-    bool playcomputerturn(int player);
-    void endhumanturn();
-    bool keysignored() const;
-    void blinkcells(int from, int to, int least);
-    void setstatus(const QString &text);
-    void setgamestate(const QString &text);
     void helpfailed();
-
-    // A Start or a close that arrived while a computer move was under way,
-    // carried out once computermove has returned.
-    bool incomputerturn = false;
-    bool startpending = false;
-    bool closing = false;
-
-    bool boxshown = false;      // during the current computer move
-    bool boxessilenced = false; // until the next Start
-    QPointer<QMessageBox> openbox;
-
-    // The moves of the game started last, oldest first, and the human turn
-    // that is open as it began.
-    std::vector<turnrecord> history;
-    turnrecord turnstart{};
-
-    // A hint's search or blink is under way.
-    bool hinting = false;
-
-    // The cells the blink rings, and the fewest blinks it shows whatever the
-    // setting says.
-    int blinkfrom = 0, blinkto = 0, blinkleast = 0;
 };
 
 extern Tcc *cc;

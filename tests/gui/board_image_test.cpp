@@ -21,7 +21,7 @@ bool incamp(const int (&camp)[10], int index)
 void humanturn()
 {
     cc->ui->startbtn->click();
-    QTRY_VERIFY(acceptclicks);
+    QTRY_VERIFY(live().acceptclicks);
 }
 
 } // namespace
@@ -61,9 +61,9 @@ private slots:
         humanturn();
         clickcell(232);
         QCOMPARE(status(), QString("Player 1 Second Move"));
-        QCOMPARE(selectedcell, 232);
+        QCOMPARE(live().selectedcell, 232);
         for (int i : {214, 215}) {
-            QCOMPARE(cells[i], 'm');
+            QCOMPARE(shown(i), 'm');
             int x, y;
             cellxy(i, x, y);
             QCOMPARE(boardpixel(x + 5, y + 5), white); // the dot: x+2 to x+9
@@ -78,23 +78,23 @@ private slots:
 
         // Another own piece: the marks and the ring move with it.
         clickcell(249);
-        QCOMPARE(selectedcell, 249);
-        QCOMPARE(cells[214], 'c');
+        QCOMPARE(live().selectedcell, 249);
+        QCOMPARE(live().cells[214], 'c');
         QCOMPARE(discfill(214), silver);
         QCOMPARE(discoutline(232), white);
         QCOMPARE(discoutline(249), black);
-        QCOMPARE(cells[213], 'm');
-        QCOMPARE(cells[215], 'm');
+        QCOMPARE(shown(213), 'm');
+        QCOMPARE(shown(215), 'm');
     }
 
     void ringgoeswhereverselectedcellpoints()
     {
-        initboard();
-        selectedcell = 144; // an empty hole
+        live().cells = initialcells();
+        live().selectedcell = 144; // an empty hole
         cc->paintboard();
         QCOMPARE(discoutline(144), black);
         QCOMPARE(discfill(144), silver);
-        selectedcell = -1;
+        live().selectedcell = -1;
         cc->paintboard();
         QCOMPARE(discoutline(144), white);
     }
@@ -107,13 +107,13 @@ private slots:
         clickcell(233);
         clickcell(216);
         QCOMPARE(status(), QString("Player 1 move over"));
-        QCOMPARE(cells[233], 'c');
-        QCOMPARE(cells[216], 'o');
+        QCOMPARE(live().cells[233], 'c');
+        QCOMPARE(live().cells[216], 'o');
         QVERIFY(boardtext().count('m') == 0);
         QCOMPARE(discfill(216), green);
         QCOMPARE(discfill(233), silver);
         QCOMPARE(discoutline(216), black);
-        QVERIFY(humanmoved);
+        QVERIFY(live().humanmoved);
         QVERIFY(cc->gametimer->isActive());
     }
 
@@ -124,17 +124,17 @@ private slots:
         cellxy(232, x, y);
         const QPoint borders[] = {{x, y + 5}, {x + 12, y + 5}, {x + 5, y}, {x + 5, y + 12}};
         for (QPoint at : borders) {
-            selectedcell = 77;
+            live().selectedcell = 77;
             clickboard(at);
-            QCOMPARE(selectedcell, -1);
-            QVERIFY(!pieceselected);
+            QCOMPARE(live().selectedcell, -1);
+            QVERIFY(!live().pieceselected);
         }
         // Just inside the corners of the box.
         clickboard({x + 1, y + 1});
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
         clickcell(250);
         clickboard({x + 11, y + 11});
-        QCOMPARE(fromcell, 232);
+        QCOMPARE(live().fromcell, 232);
     }
 
     void clicksthatdonotfit()
@@ -143,27 +143,27 @@ private slots:
         const QString before = boardtext();
         for (int cell : {4, 144}) { // an opponent's piece, an empty hole
             clickcell(cell);
-            QCOMPARE(selectedcell, -1);
-            QVERIFY(!pieceselected);
+            QCOMPARE(live().selectedcell, -1);
+            QVERIFY(!live().pieceselected);
         }
         clickboard({20, 20}); // outside every box
-        QCOMPARE(selectedcell, -1);
+        QCOMPARE(live().selectedcell, -1);
         QCOMPARE(boardtext(), before);
 
         // With a piece picked up, a click on an unmarked hole keeps the marks.
         clickcell(231);
         clickcell(144);
-        QVERIFY(pieceselected);
-        QCOMPARE(selectedcell, 144);
-        QCOMPARE(cells[213], 'm');
+        QVERIFY(live().pieceselected);
+        QCOMPARE(live().selectedcell, 144);
+        QCOMPARE(shown(213), 'm');
         QCOMPARE(status(), QString("Player 1 Second Move"));
     }
 
     void clicksoutsideahumanturnchangenothing()
     {
         clickcell(232); // before the first Start
-        QCOMPARE(selectedcell, -1);
-        QVERIFY(!pieceselected);
+        QCOMPARE(live().selectedcell, -1);
+        QVERIFY(!live().pieceselected);
         QCOMPARE(status(), QString("Turn : Player"));
     }
 
@@ -171,13 +171,13 @@ private slots:
     {
         humanturn();
         clickcell(284);
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
         QCOMPARE(status(), QString("Player 1 Second Move"));
         QCOMPARE(boardtext().count('m'), 0);
         clickcell(144);
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
         clickcell(232);
-        QCOMPARE(fromcell, 232);
+        QCOMPARE(live().fromcell, 232);
     }
 
     void jumpchaininoneclick()
@@ -186,29 +186,29 @@ private slots:
         // Only the piece on 144 and the two it hops over, with Player 2's
         // pieces far away in the top camp.
         for (int i = 0; i < boardsize; i++)
-            if (cells[i] == 'o')
-                cells[i] = 'c';
-        cells[144] = 'o';
-        cells[127] = 'r';
-        cells[93] = 'o';
+            if (live().cells[i] == 'o')
+                live().cells[i] = 'c';
+        live().cells[144] = 'o';
+        live().cells[127] = 'r';
+        live().cells[93] = 'o';
         clickcell(144);
         for (int cell : {126, 143, 145, 161, 162, 110, 76})
-            QCOMPARE(cells[cell], 'm');
+            QCOMPARE(shown(cell), 'm');
         clickcell(76);
-        QCOMPARE(cells[76], 'o');
-        QCOMPARE(cells[144], 'c');
-        QCOMPARE(cells[110], 'c');
-        QCOMPARE(cells[127], 'r');
-        QCOMPARE(cells[93], 'o');
+        QCOMPARE(live().cells[76], 'o');
+        QCOMPARE(live().cells[144], 'c');
+        QCOMPARE(live().cells[110], 'c');
+        QCOMPARE(live().cells[127], 'r');
+        QCOMPARE(live().cells[93], 'o');
     }
 
     void everymousebuttonactsalike()
     {
         humanturn();
         clickcell(230, 2);
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
         clickcell(212, 3);
-        QCOMPARE(cells[212], 'o');
+        QCOMPARE(live().cells[212], 'o');
     }
 
     void turnpassesaftertheclick()
@@ -218,10 +218,10 @@ private slots:
         clickcell(230);
         clickcell(212);
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
-        QCOMPARE(humanpiece, 'r');
+        QCOMPARE(live().humanpiece, 'r');
         clickcell(55);
         clickcell(72);
-        QCOMPARE(cells[72], 'r');
+        QCOMPARE(live().cells[72], 'r');
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
     }
 };

@@ -9,12 +9,15 @@
 #include <QTimer>
 
 #include "Main.h"
+#include "blink.h"
 #include "board.h"
+#include "boardview.h"
+#include "gamemodel.h"
 #include "state.h"
 
 void openwindows()
 {
-    resetstate();
+    resetsettings();
     setupapplication();
     createwindows();
     cc->show();
@@ -104,9 +107,22 @@ void answermodal(const QString &button)
     });
 }
 
+gamestate &live()
+{
+    return cc->model->game();
+}
+
+char shown(int index)
+{
+    return cc->view->marked(index) ? 'm' : live().cells[index];
+}
+
 QString boardtext()
 {
-    return QString::fromLatin1(cells, boardsize);
+    QString text(boardsize, '0');
+    for (int i = 0; i < boardsize; i++)
+        text[i] = shown(i);
+    return text;
 }
 
 QString initialboard()
@@ -124,7 +140,7 @@ QString initialboard()
 
 void setboard(const char *letters)
 {
-    std::memcpy(cells, letters, boardsize);
+    std::memcpy(live().cells.data(), letters, boardsize);
 }
 
 statuslog::statuslog()

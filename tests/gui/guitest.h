@@ -16,6 +16,8 @@
 #include "ui_comment.h"
 #include "ui_config.h"
 
+#include "gamestate.h"
+
 class QWidget;
 
 // The program's state at start-up: settings and turn state reset, the four
@@ -48,9 +50,14 @@ void onmodal(std::function<void(QWidget *)> action);
 // Presses the button of the next modal box whose text is given.
 void answermodal(const QString &button);
 
-// The board as a string of 289 letters, and back.
+// The game the main window plays.
+gamestate &live();
+
+// The board as shown, a string of 289 letters with 'm' on each cell marked
+// as a destination; and the game's board set from 289 letters.
 QString boardtext();
-QString initialboard(); // without touching cells
+char shown(int index);
+QString initialboard(); // without touching the game
 void setboard(const char *letters);
 
 // 10 "o" with 129 moves (backward moves counted): a search of Player 1

@@ -77,7 +77,7 @@ private slots:
     void discsaredrawnatdeviceresolution()
     {
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         for (int index : {bottomcamp[0], topcamp[0], 144}) {
             const edges found = discedges(index);
             QVERIFY(!found.xs.isEmpty() && !found.ys.isEmpty());
@@ -102,14 +102,14 @@ private slots:
     void clicksmapasatscaleone()
     {
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         const int from = bottomcamp[6];
         clickcell(from);
-        QVERIFY(pieceselected);
-        QCOMPARE(selectedcell, from);
+        QVERIFY(live().pieceselected);
+        QCOMPARE(live().selectedcell, from);
         int marked = -1;
         for (int i = 0; i < boardsize; i++)
-            if (cells[i] == 'm')
+            if (shown(i) == 'm')
                 marked = i;
         QVERIFY(marked >= 0);
         int x, y;
@@ -119,8 +119,8 @@ private slots:
         cellxy(from, x, y);
         QCOMPARE(devicepixel((x + 6) * scale, (y - 2) * scale), black); // the ring
         clickcell(marked);
-        QCOMPARE(cells[marked], 'o');
-        QCOMPARE(cells[from], 'c');
+        QCOMPARE(live().cells[marked], 'o');
+        QCOMPARE(live().cells[from], 'c');
     }
 
     // Both windows show the logo drawn at scale 2, at the logo's own size.

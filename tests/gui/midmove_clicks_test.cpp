@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "Main.h"
+#include "blink.h"
 #include "board.h"
 #include "bounds.h"
 #include "comment.h"
@@ -86,7 +87,7 @@ public:
                 seen << "stuck";
                 cc->blinktimer->stop();
             } else {
-                seen << (discoutline(moveto) == black ? "black" : "white");
+                seen << (discoutline(live().moveto) == black ? "black" : "white");
             }
             if (onfirst && seen.size() == 1)
                 onfirst();
@@ -110,11 +111,11 @@ void expectcleangame()
 {
     QTRY_COMPARE(status(), QString("Player 1 First Move"));
     QCOMPARE(boardtext(), initialboard());
-    QCOMPARE(currentplayer, 0);
-    QCOMPARE(movecount[0] + movecount[1] + totalnodes[0] + totalnodes[1], 0);
-    QCOMPARE(totaltime[0] + totaltime[1] + movetime + nodes, 0);
+    QCOMPARE(live().currentplayer, 0);
+    QCOMPARE(live().movecount[0] + live().movecount[1] + live().totalnodes[0] + live().totalnodes[1], 0);
+    QCOMPARE(live().totaltime[0] + live().totaltime[1] + live().movetime + live().nodes, 0);
     QVERIFY(!cc->blinktimer->isActive());
-    QVERIFY(gameinprogress);
+    QVERIFY(live().gameinprogress);
 }
 
 // Configure: Player 1 becomes the computer, both players search one ply.
@@ -135,7 +136,7 @@ void pausedhumanmove()
 {
     playertype[1] = 0;
     cc->ui->startbtn->click();
-    QTRY_VERIFY(acceptclicks);
+    QTRY_VERIFY(live().acceptclicks);
     cc->ui->pausebtn->click();
     clickcell(230);
     clickcell(212);
@@ -169,7 +170,7 @@ private:
             QVERIFY(box);
             QCOMPARE(box->text(), QString("Movegen overflow"));
             QCOMPARE(box->windowTitle(), QString("cc"));
-            boxesatmove << movecount[0];
+            boxesatmove << live().movecount[0];
             if (onbox)
                 onbox(box);
             else
@@ -278,7 +279,7 @@ private slots:
         overflowwatch watch;
         overflowinggame(2);
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
-        QCOMPARE(movecount[0], 2);
+        QCOMPARE(live().movecount[0], 2);
         QCOMPARE(watch.boxesatmove, QList<int>({0, 1}));
         QVERIFY2(watch.errors > 2, qPrintable(QString::number(watch.errors)));
     }
@@ -294,7 +295,7 @@ private slots:
         const int errors = watch.errors;
 
         overflowinggame(1);
-        QTRY_COMPARE(movecount[0], 1);
+        QTRY_COMPARE(live().movecount[0], 1);
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
         QCOMPARE(watch.boxesatmove, QList<int>({0, 0}));
         QVERIFY(watch.errors > errors);
@@ -358,7 +359,7 @@ private slots:
         watch.seen.clear();
         playertype[0] = 1;
         cc->ui->startbtn->click();
-        QTRY_COMPARE(movecount[0], 1);
+        QTRY_COMPARE(live().movecount[0], 1);
         QCOMPARE(watch.seen, QStringList({"black", "white", "stop"}));
     }
 
@@ -368,35 +369,35 @@ private slots:
     {
         playertype[1] = 0;
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         clickcell(230);
         clickcell(212);
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         clickcell(55);
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
 
         cc->ui->startbtn->click();
         clickcell(56);
-        QVERIFY(!pieceselected);
-        QCOMPARE(selectedcell, -1);
+        QVERIFY(!live().pieceselected);
+        QCOMPARE(live().selectedcell, -1);
         QCOMPARE(boardtext(), initialboard());
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
-        QCOMPARE(humanpiece, 'o');
+        QCOMPARE(live().humanpiece, 'o');
     }
 
     // Start while paused: the new game is not paused.
     void startwhilepaused()
     {
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         cc->ui->pausebtn->click();
         QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game Paused"));
         cc->ui->startbtn->click();
         QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
-        QVERIFY(!paused);
+        QVERIFY(!live().paused);
         // The first tick of the new game opens Player 1's turn and stops the timer.
         QTRY_VERIFY(!cc->gametimer->isActive());
-        QVERIFY(acceptclicks);
+        QVERIFY(live().acceptclicks);
         QCOMPARE(status(), QString("Player 1 First Move"));
     }
 
@@ -410,7 +411,7 @@ private slots:
         QTRY_VERIFY(close.done);
         QVERIFY(!cc->isVisible());
         QVERIFY(!cc->gametimer->isActive());
-        QCOMPARE(movecount[0], 0);
+        QCOMPARE(live().movecount[0], 0);
         QCOMPARE(status(), QString("Turn : Player"));
         QCOMPARE(boardtext(), initialboard());
     }
@@ -422,19 +423,19 @@ private slots:
     {
         cc->blinktimer->setInterval(2);
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         clickcell(232);
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
         player1tothecomputer();
         QCOMPARE(boardtext().count('m'), 0);
-        QVERIFY(!acceptclicks && !pieceselected);
+        QVERIFY(!live().acceptclicks && !live().pieceselected);
         clickcell(233);
-        QVERIFY(!pieceselected);
+        QVERIFY(!live().pieceselected);
 
-        QTRY_COMPARE(movecount[1], 1);
-        QCOMPARE(movecount[0], 1);
-        QCOMPARE(cells[214], 'o'); // the computer's jump 248 to 214
-        QCOMPARE(cells[232], 'o');
+        QTRY_COMPARE(live().movecount[1], 1);
+        QCOMPARE(live().movecount[0], 1);
+        QCOMPARE(live().cells[214], 'o'); // the computer's jump 248 to 214
+        QCOMPARE(live().cells[232], 'o');
     }
 
     // A move completed before the switch is still that human's move: the
@@ -445,10 +446,10 @@ private slots:
         player1tothecomputer();
         cc->ui->pausebtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
-        QCOMPARE(movecount[0], 0);
-        QCOMPARE(cells[212], 'o');
+        QCOMPARE(live().movecount[0], 0);
+        QCOMPARE(live().cells[212], 'o');
         QCOMPARE(boardtext().count('o'), 10);
-        QCOMPARE(cells[248], 'o');
+        QCOMPARE(live().cells[248], 'o');
     }
 
     // A completed move takes no further click, paused or not.
@@ -459,16 +460,16 @@ private slots:
         const QString board = boardtext();
         clickcell(231);
         clickcell(213);
-        QVERIFY(!pieceselected);
+        QVERIFY(!live().pieceselected);
         QCOMPARE(boardtext(), board);
 
         cc->ui->pausebtn->click();
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         clickcell(55);
         clickcell(72);
-        QCOMPARE(cells[72], 'r');
+        QCOMPARE(live().cells[72], 'r');
         clickcell(56); // at once, before the tick that hands the move over
-        QVERIFY(!pieceselected);
+        QVERIFY(!live().pieceselected);
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
     }
 
@@ -498,9 +499,9 @@ private slots:
                     blinks = loweredto;
             });
         cc->ui->startbtn->click();
-        QTRY_COMPARE(movecount[0], 1);
+        QTRY_COMPARE(live().movecount[0], 1);
         QCOMPARE(watch.seen, seen);
-        QCOMPARE(blinkcount, 0);
+        QCOMPARE(cc->blink->blinkcount, 0);
     }
 
     // No move that passes the filters: the board stays as it was, nothing is
@@ -517,10 +518,10 @@ private slots:
         QCOMPARE(log.seen(), QStringList({"Turn : Player", "Computer Player 1 cannot move",
                                           "Player 2 First Move"}));
         QCOMPARE(boardtext(), blocked);
-        QCOMPARE(movecount[0], 0);
+        QCOMPARE(live().movecount[0], 0);
         QVERIFY(watch.seen.isEmpty());
-        QCOMPARE(currentplayer, 1);
-        QVERIFY(gameinprogress);
+        QCOMPARE(live().currentplayer, 1);
+        QVERIFY(live().gameinprogress);
     }
 
     // Closing while the move blinks: the program's event loop ends at once,
@@ -535,7 +536,7 @@ private slots:
         QVERIFY(!cc->isVisible() && !commentarydlg->isVisible());
         QVERIFY(!cc->gametimer->isActive() && !cc->blinktimer->isActive());
         QCOMPARE(watch.seen, QStringList({"black"}));
-        QCOMPARE(movecount[0], 0);
+        QCOMPARE(live().movecount[0], 0);
         expectnomoreticks();
     }
 
@@ -568,7 +569,7 @@ private slots:
         QCOMPARE(boxes, 1);
         QVERIFY(!cc->isVisible());
         QVERIFY(!cc->gametimer->isActive());
-        QCOMPARE(movecount[0], 0);
+        QCOMPARE(live().movecount[0], 0);
         expectnomoreticks();
     }
 };

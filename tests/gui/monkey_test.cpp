@@ -94,7 +94,7 @@ private:
         const QString board = boardtext();
         if (board.count('o') != 10 || board.count('r') != 10)
             fail("a side has not ten pieces: " + board);
-        if (board.contains('m') && !(acceptclicks && pieceselected))
+        if (board.contains('m') && !(live().acceptclicks && live().pieceselected))
             fail("marks on the board outside a human turn");
     }
 
@@ -184,9 +184,9 @@ private:
         const Qt::MouseButton button = buttons[pick(4)];
         QList<int> marked, own;
         for (int i = 0; i < boardsize; ++i) {
-            if (cells[i] == 'm')
+            if (shown(i) == 'm')
                 marked << i;
-            if (humanpiece && cells[i] == humanpiece)
+            if (live().humanpiece && live().cells[i] == live().humanpiece)
                 own << i;
         }
         QPoint at;

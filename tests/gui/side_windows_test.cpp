@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(runningopeners(), 1);
         // A game starts and reaches the human's turn meanwhile.
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         QCOMPARE(runningopeners(), 1);
         opener.release();
         QTRY_COMPARE(runningopeners(), 0);
@@ -281,7 +281,7 @@ private slots:
         Opener opener(installed);
         opener.exitwith(status);
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         const QString board = boardtext();
 
         QString text, title;
@@ -304,7 +304,7 @@ private slots:
         // Without a page there is nothing to hand over.
         QCOMPARE(opener.opened(), page && installed ? dir.filePath("index.htm") : QString());
         QTRY_COMPARE(runningopeners(), 0);
-        QVERIFY(acceptclicks);
+        QVERIFY(live().acceptclicks);
         QCOMPARE(boardtext(), board);
     }
 
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(shown);
         QVERIFY(!AboutDlg->isVisible());
         QCOMPARE(AboutDlg->result(), result);
-        QVERIFY(!gameinprogress);
+        QVERIFY(!live().gameinprogress);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "Main.h"
+#include "blink.h"
 #include "board.h"
 #include "comment.h"
 #include "driver.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString gamestate()
+QString gamestatetext()
 {
     return cc->ui->gameinprogresslabel->text();
 }
@@ -42,18 +43,18 @@ private slots:
                                          "Player 2 First Move"}));
 
         // Heuristic H4 at one ply from the initial position: the jump 248 to 214.
-        QCOMPARE(cells[248], 'c');
-        QCOMPARE(cells[214], 'o');
+        QCOMPARE(live().cells[248], 'c');
+        QCOMPARE(live().cells[214], 'o');
         QCOMPARE(discfill(214), green);
         QCOMPARE(discfill(248), silver);
-        QCOMPARE(movecount[0], 1);
-        QCOMPARE(totalnodes[0], 14);
-        QCOMPARE(movecount[1], 0);
+        QCOMPARE(live().movecount[0], 1);
+        QCOMPARE(live().totalnodes[0], 14);
+        QCOMPARE(live().movecount[1], 0);
         const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
         QCOMPARE(d->noofnodes1label->text(), QString("Nodes : 14"));
         QCOMPARE(d->totalnodes1->text(), QString("Total Nodes : 14"));
         QCOMPARE(d->average1->text(), QString("Average Nodes : 14"));
-        const QString ms = QString::number(movetime);
+        const QString ms = QString::number(live().movetime);
         QCOMPARE(d->time1->text(), "Time : " + ms);
         QCOMPARE(d->totaltime1->text(), "Total Time : " + ms);
         QCOMPARE(d->averagetime1->text(), "Average Time : " + ms);
@@ -90,13 +91,13 @@ private slots:
             seen << (discoutline(214) == black ? "black" : "white");
         });
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         QStringList want;
         for (int i = 0; i < count; i++)
             want << "black" << "white";
         want << "stop";
         QCOMPARE(seen, want);
-        QCOMPARE(blinkcount, 0);
+        QCOMPARE(cc->blink->blinkcount, 0);
         QVERIFY(!cc->blinktimer->isActive());
     }
 
@@ -104,23 +105,23 @@ private slots:
     {
         playertype[1] = 0;
         cc->ui->pausebtn->click(); // before the first Start: nothing
-        QCOMPARE(gamestate(), QString("Game in Progress : No"));
-        QVERIFY(!paused);
+        QCOMPARE(gamestatetext(), QString("Game in Progress : No"));
+        QVERIFY(!live().paused);
 
         cc->ui->startbtn->click();
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
         cc->ui->pausebtn->click();
-        QCOMPARE(gamestate(), QString("Game Paused"));
+        QCOMPARE(gamestatetext(), QString("Game Paused"));
         clickcell(230);
         clickcell(212);
         QCOMPARE(status(), QString("Player 1 move over"));
         tickcounter ticks;
         QTRY_VERIFY(ticks.count >= 3);
-        QCOMPARE(currentplayer, 0);
-        QVERIFY(humanmoved);
+        QCOMPARE(live().currentplayer, 0);
+        QVERIFY(live().humanmoved);
 
         cc->ui->pausebtn->click();
-        QCOMPARE(gamestate(), QString("Game in Progress : Yes"));
+        QCOMPARE(gamestatetext(), QString("Game in Progress : Yes"));
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
     }
 
@@ -128,22 +129,22 @@ private slots:
     {
         playertype[1] = 0;
         cc->ui->startbtn->click();
-        QTRY_VERIFY(acceptclicks);
+        QTRY_VERIFY(live().acceptclicks);
         clickcell(231);
         clickcell(213);
         QTRY_COMPARE(status(), QString("Player 2 First Move"));
         clickcell(55);
-        QCOMPARE(cells[72], 'm');
+        QCOMPARE(shown(72), 'm');
 
         cc->ui->startbtn->click();
         QCOMPARE(boardtext().count('m'), 0);
-        QCOMPARE(cells[213], 'c');
-        QCOMPARE(cells[231], 'o');
+        QCOMPARE(live().cells[213], 'c');
+        QCOMPARE(live().cells[231], 'o');
         QCOMPARE(discfill(72), silver);
         QCOMPARE(discfill(231), green);
-        QCOMPARE(currentplayer, 0);
+        QCOMPARE(live().currentplayer, 0);
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
-        QCOMPARE(humanpiece, 'o');
+        QCOMPARE(live().humanpiece, 'o');
     }
 
     void computeragainstcomputertothewinner()
@@ -153,26 +154,26 @@ private slots:
         plies[0] = plies[1] = 1;
         fasttimers();
         cc->ui->startbtn->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!gameinprogress, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!live().gameinprogress, 60000);
 
-        const int winner = currentplayer;
+        const int winner = live().currentplayer;
         QVERIFY(!cc->gametimer->isActive());
-        QCOMPARE(gamestate(), QString(winner == 0 ? "Player 1 Wins !!" : "Player 2 wins !!"));
+        QCOMPARE(gamestatetext(), QString(winner == 0 ? "Player 1 Wins !!" : "Player 2 wins !!"));
         QCOMPARE(status(), QString("Computer Player %1 Moved").arg(winner + 1));
         QCOMPARE(commentarydlg->ui->win1label->isVisibleTo(commentarydlg), winner == 0);
         QCOMPARE(commentarydlg->ui->win2label->isVisibleTo(commentarydlg), winner == 1);
         QVERIFY(!commentarydlg->ui->gameinprogresslabel->isVisibleTo(commentarydlg));
         const int *goal = winner == 0 ? topcamp : bottomcamp;
         for (int i = 0; i < 10; i++)
-            QCOMPARE(cells[goal[i]], sideletter(winner));
-        QVERIFY(movecount[0] >= 10 && movecount[1] >= 10);
+            QCOMPARE(live().cells[goal[i]], sideletter(winner));
+        QVERIFY(live().movecount[0] >= 10 && live().movecount[1] >= 10);
 
         // The board keeps the last position and takes no clicks; Pause does nothing.
         const QString board = boardtext();
         clickcell(winner == 0 ? 4 : 284);
-        QCOMPARE(selectedcell, -1);
+        QCOMPARE(live().selectedcell, -1);
         cc->ui->pausebtn->click();
-        QVERIFY(!paused);
+        QVERIFY(!live().paused);
         QCOMPARE(boardtext(), board);
     }
 };

@@ -35,21 +35,21 @@ QString game()
     QStringList s;
     s << boardtext() << status() << cc->ui->gameinprogresslabel->text()
       << QString("player %1 human %2 computer %3 selected %4 from %5")
-             .arg(currentplayer)
-             .arg(QChar(humanpiece ? humanpiece : '-'))
-             .arg(QChar(computerpiece ? computerpiece : '-'))
-             .arg(selectedcell)
-             .arg(fromcell)
+             .arg(live().currentplayer)
+             .arg(QChar(live().humanpiece ? live().humanpiece : '-'))
+             .arg(QChar(live().computerpiece ? live().computerpiece : '-'))
+             .arg(live().selectedcell)
+             .arg(live().fromcell)
       << QString("accept %1 picked %2 moved %3 inprogress %4 paused %5 ticking %6")
-             .arg(acceptclicks)
-             .arg(pieceselected)
-             .arg(humanmoved)
-             .arg(gameinprogress)
-             .arg(paused)
+             .arg(live().acceptclicks)
+             .arg(live().pieceselected)
+             .arg(live().humanmoved)
+             .arg(live().gameinprogress)
+             .arg(live().paused)
              .arg(cc->gametimer->isActive())
-      << QString("nodes %1 time %2").arg(nodes).arg(movetime);
+      << QString("nodes %1 time %2").arg(live().nodes).arg(live().movetime);
     for (int k = 0; k < 2; k++)
-        s << QString("side %1: %2 nodes %3 moves %4 ms").arg(k).arg(totalnodes[k]).arg(movecount[k]).arg(totaltime[k]);
+        s << QString("side %1: %2 nodes %3 moves %4 ms").arg(k).arg(live().totalnodes[k]).arg(live().movecount[k]).arg(live().totaltime[k]);
     s << commentarydlg->statstexts();
     for (QLabel *label : {commentarydlg->ui->gameinprogresslabel, commentarydlg->ui->win1label, commentarydlg->ui->win2label})
         s << QString("%1 %2").arg(label->objectName()).arg(label->isVisibleTo(commentarydlg));
@@ -69,14 +69,14 @@ void sameasbefore(const saved &before)
 
 void waitforturn(int player)
 {
-    QTRY_VERIFY(acceptclicks);
+    QTRY_VERIFY(live().acceptclicks);
     QCOMPARE(status(), QString("Player %1 First Move").arg(player + 1));
 }
 
 void move(int from, int to)
 {
     clickcell(from);
-    QCOMPARE(cells[to], 'm');
+    QCOMPARE(shown(to), 'm');
     clickcell(to);
 }
 
@@ -207,17 +207,17 @@ private slots:
         startagainstcomputer();
         const saved first;
         playopening();
-        QCOMPARE(movecount[1], 1);
+        QCOMPARE(live().movecount[1], 1);
         const saved second;
-        const nodecount secondnodes = totalnodes[1];
+        const nodecount secondnodes = live().totalnodes[1];
         move(231, 213);
         waitforturn(0);
-        QCOMPARE(movecount[1], 2);
+        QCOMPARE(live().movecount[1], 2);
 
         // A picked-up piece goes with the take-back; the computer's move and
         // the human's before it go, and with them the computer's figures.
         clickcell(249);
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
         undo();
         sameasbefore(second);
         undo();
@@ -229,8 +229,8 @@ private slots:
 
         // The game goes on from there as before (only the times may differ).
         playopening();
-        QCOMPARE(movecount[1], 1);
-        QCOMPARE(totalnodes[1], secondnodes);
+        QCOMPARE(live().movecount[1], 1);
+        QCOMPARE(live().totalnodes[1], secondnodes);
         QCOMPARE(game().section('\n', 0, 4), second.state.section('\n', 0, 4));
     }
 
@@ -252,7 +252,7 @@ private slots:
         // A paused game stays paused.
         cc->ui->pausebtn->click();
         undo();
-        QVERIFY(paused);
+        QVERIFY(live().paused);
         QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game Paused"));
         cc->ui->pausebtn->click();
         sameasbefore(first);
@@ -300,21 +300,21 @@ private slots:
 
         int piece = 144, lastpiece = 144;
         saved last;
-        for (int turn = 0; turn < 40 && gameinprogress; turn++) {
-            QTRY_VERIFY(acceptclicks || !gameinprogress);
-            if (!gameinprogress)
+        for (int turn = 0; turn < 40 && live().gameinprogress; turn++) {
+            QTRY_VERIFY(live().acceptclicks || !live().gameinprogress);
+            if (!live().gameinprogress)
                 break;
             last = saved();
             lastpiece = piece;
-            const int to = cells[piece + 1] == 'c' ? piece + 1 : piece - 1;
+            const int to = live().cells[piece + 1] == 'c' ? piece + 1 : piece - 1;
                         move(piece, to);
             piece = to;
-            QTRY_VERIFY(acceptclicks || !gameinprogress);
+            QTRY_VERIFY(live().acceptclicks || !live().gameinprogress);
         }
-        QVERIFY(!gameinprogress);
+        QVERIFY(!live().gameinprogress);
         QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Player 2 wins !!"));
         QVERIFY(commentarydlg->ui->win2label->isVisibleTo(commentarydlg));
-        const int redmoves = movecount[1];
+        const int redmoves = live().movecount[1];
 
         // Red's winning move and green's before it go.
         undo();
@@ -323,13 +323,13 @@ private slots:
         QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game in Progress : Yes"));
         QVERIFY(commentarydlg->ui->gameinprogresslabel->isVisibleTo(commentarydlg));
         QVERIFY(!commentarydlg->ui->win2label->isVisibleTo(commentarydlg));
-        QCOMPARE(movecount[1], redmoves - 1);
-        QVERIFY(gameinprogress);
+        QCOMPARE(live().movecount[1], redmoves - 1);
+        QVERIFY(live().gameinprogress);
 
         // The reopened game plays on to the same end.
         move(lastpiece, piece);
-        QTRY_VERIFY(!gameinprogress);
-        QCOMPARE(movecount[1], redmoves);
+        QTRY_VERIFY(!live().gameinprogress);
+        QCOMPARE(live().movecount[1], redmoves);
     }
 
     void keysdonothingwhereitisnotahumansturn()
@@ -355,8 +355,8 @@ private slots:
         cc->ui->startbtn->click();
         waitforturn(1);
         QCOMPARE(watch.ticks, QStringList({"214 248", "white", "214 248", "white", "stop"}));
-        QCOMPARE(cells[214], 'o');
-        QCOMPARE(movecount[0], 1);
+        QCOMPARE(live().cells[214], 'o');
+        QCOMPARE(live().movecount[0], 1);
 
         // While a dialog is open over the window.
         const saved waiting;
@@ -430,13 +430,13 @@ private slots:
         const char letter = side == 0 ? 'o' : 'r';
         int own = 0;
         for (; own < boardsize; own++) {
-            if (cells[own] != letter || own == hintfrom)
+            if (live().cells[own] != letter || own == hintfrom)
                 continue;
             clickcell(own);
             if (boardtext().contains('m'))
                 break;
         }
-        QVERIFY(pieceselected);
+        QVERIFY(live().pieceselected);
         const int mark = boardtext().indexOf('m');
         blinks = 0; // a hint still blinks once
         cc->blinktimer->setInterval(5);
@@ -502,7 +502,7 @@ private slots:
     {
         startagainstcomputer();
         playopening();
-        QVERIFY(nodes > 0);
+        QVERIFY(live().nodes > 0);
         cc->blinktimer->setInterval(5);
         const int activeplies = curplies;
         plies[0] = 2;
@@ -512,11 +512,11 @@ private slots:
         QCOMPARE(curplies, activeplies);
 
         // A count past 32 bits comes back whole.
-        nodes = nodecount{5'000'000'000};
+        live().nodes = nodecount{5'000'000'000};
         const saved big;
         hint();
         sameasbefore(big);
-        QCOMPARE(nodes, nodecount{5'000'000'000});
+        QCOMPARE(live().nodes, nodecount{5'000'000'000});
     }
 
     void fastkeysandclickskeeptenpiecesaside()
@@ -530,7 +530,7 @@ private slots:
         for (int i = 0; i < boardsize; i++)
             if (instar(i))
                 star << i;
-        for (int step = 0; step < 600 && gameinprogress; step++) {
+        for (int step = 0; step < 600 && live().gameinprogress; step++) {
             switch (gen.bounded(5)) {
             case 0:
                 undo();
@@ -548,13 +548,13 @@ private slots:
             QCOMPARE(boardtext().count('r'), 10);
         }
         QTRY_VERIFY(!cc->gametimer->isActive());
-        QVERIFY(movecount[1] > 0);
+        QVERIFY(live().movecount[1] > 0);
         // Every move taken back leads to the opening position.
         for (int i = 0; i < 200 && boardtext() != initialboard(); i++)
             undo();
         QCOMPARE(boardtext(), initialboard());
-        QCOMPARE(movecount[1], 0);
-        QCOMPARE(totalnodes[1], 0);
+        QCOMPARE(live().movecount[1], 0);
+        QCOMPARE(live().totalnodes[1], 0);
         QCOMPARE(status(), QString("Player 1 First Move"));
     }
 

@@ -127,13 +127,13 @@ private slots:
         QVERIFY(!ConfigDlg->isVisible());
         QVERIFY(!commentarydlg->isVisible());
         QVERIFY(!AboutDlg->isVisible());
-        QCOMPARE(currentplayer, 0);
-        QCOMPARE(selectedcell, -1);
-        QVERIFY(!acceptclicks && !pieceselected && !humanmoved && !gameinprogress && !paused);
+        QCOMPARE(live().currentplayer, 0);
+        QCOMPARE(live().selectedcell, -1);
+        QVERIFY(!live().acceptclicks && !live().pieceselected && !live().humanmoved && !live().gameinprogress && !live().paused);
 
         // The board holds the initial position but nothing is drawn yet, and a
         // repaint of the window draws nothing either.
-        QCOMPARE(cells[4], 'r');
+        QCOMPARE(live().cells[4], 'r');
         QCOMPARE(cc->ui->board->picture.size(), QSize(465, 445));
         QImage blank(465, 445, QImage::Format_RGB32);
         blank.fill(Qt::white);

@@ -1,0 +1,8 @@
+#include "gamestate.h"
+
+boardcells initialcells()
+{
+    boardcells b;
+    initboard(b.data());
+    return b;
+}

@@ -1,0 +1,107 @@
+#include "boardview.h"
+
+#include <QPainter>
+
+#include "widgets.h"
+
+namespace {
+
+QColor cellcolour(char letter)
+{
+    switch (letter) {
+    case 'o':
+        return QColor(0, 128, 0);
+    case 'r':
+        return QColor(255, 0, 0);
+    case 'c':
+        return QColor(192, 192, 192);
+    default:
+        return Qt::white;
+    }
+}
+
+// The board's shapes are given as ellipses inside the rectangle from (x1, y1)
+// to (x2, y2) with the right and bottom edge left out, so they cover the pixels
+// x1..x2-1 and y1..y2-1. QPainter::drawEllipse(QRect) with a one-pixel pen
+// covers the pixels x..x+width inclusive, one more than the rectangle's
+// width: the same shape is the QRect at (x1, y1) of size (x2-x1-1, y2-y1-1).
+// On a picture with finer device pixels the shape is drawn at their
+// resolution: a one-pixel outline whose outer edge is the rectangle's.
+void ellipse(QPainter &painter, int x1, int y1, int x2, int y2)
+{
+    if (painter.device()->devicePixelRatioF() == 1)
+        painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    else
+        painter.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+// The outline of a cell's disc: 16 pixels across, centred on its box.
+void ring(QPainter &painter, int index)
+{
+    int x, y;
+    cellxy(index, x, y);
+    ellipse(painter, x - 2, y - 2, x + 14, y + 14);
+}
+
+} // namespace
+
+boardview::boardview(TBoardImage *image) : image(image) {}
+
+void boardview::paint(const gamestate &game)
+{
+    QPainter painter(&image->picture);
+    painter.setPen(QPen(Qt::white, 1));
+    for (int i = 0; i < boardsize; i++) {
+        int x, y;
+        cellxy(i, x, y);
+        painter.setBrush(cellcolour(game.cells[i]));
+        ellipse(painter, x - 2, y - 2, x + 14, y + 14);
+        if (marks[i]) {
+            painter.setBrush(Qt::white);
+            ellipse(painter, x + 2, y + 2, x + 10, y + 10);
+        }
+    }
+    if (game.selectedcell >= 0) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        ring(painter, game.selectedcell);
+    }
+    image->update();
+}
+
+void boardview::ringcells(int first, int second, QColor colour)
+{
+    QPainter painter(&image->picture);
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::NoBrush);
+    ring(painter, first);
+    ring(painter, second);
+    image->update();
+}
+
+int boardview::cellat(int x, int y)
+{
+    for (int i = 0; i < boardsize; i++) {
+        int bx, by;
+        cellxy(i, bx, by);
+        if (bx < x && x < bx + 12 && by < y && y < by + 12)
+            return i;
+    }
+    return -1;
+}
+
+void boardview::setmarks(const char *map)
+{
+    for (int i = 0; i < boardsize; i++)
+        marks[i] = map[i] == 1;
+}
+
+void boardview::clearmarks()
+{
+    marks.fill(false);
+}
+
+bool boardview::marked(int cell) const
+{
+    return cell >= 0 && cell < boardsize && marks[cell];
+}

@@ -1,0 +1,37 @@
+// The board as the player sees it: the game's discs painted onto the board
+// image, the destination marks of a picked-up piece, the ring around the
+// last clicked cell, and which cell a click hit.
+#pragma once
+
+#include <array>
+
+#include <QColor>
+
+#include "gamestate.h"
+
+class TBoardImage;
+
+class boardview {
+public:
+    explicit boardview(TBoardImage *image);
+
+    // Every disc of game, a white dot on each marked cell, and a black ring
+    // around game.selectedcell.
+    void paint(const gamestate &game);
+
+    // Rings two cells in colour; the discs' fills stay as they are.
+    void ringcells(int first, int second, QColor colour);
+
+    // The cell whose 12 by 12 box strictly contains picture pixel (x, y);
+    // -1 for none.
+    static int cellat(int x, int y);
+
+    // The destinations of a picked-up piece: the cells where map is 1.
+    void setmarks(const char *map);
+    void clearmarks();
+    bool marked(int cell) const;
+
+private:
+    TBoardImage *image;
+    std::array<bool, boardsize> marks{};
+};
