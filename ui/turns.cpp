@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "sides.h"
 #include "state.h"
+#include "widgets.h"
 
 turncontroller::turncontroller(Tcc &frame, gamemodel &model, boardview &view, blinker &blink)
     : QObject(&frame), frame(frame), model(model), view(view), blink(blink),
@@ -161,8 +162,7 @@ int turncontroller::errorbox(const char *text)
     if (hinting && !incomputerturn)
         return 1;
     boxshown = true;
-    QMessageBox box(QMessageBox::NoIcon, "cc", QString::fromLocal8Bit(text),
-                    QMessageBox::Ok | QMessageBox::Cancel);
+    TMessageBox box(cc, "cc", QString::fromLocal8Bit(text), QMessageBox::Ok | QMessageBox::Cancel);
     // Modal to no window of ours: it waits for its answer, but the main
     // window keeps its buttons and its close box.
     box.setWindowModality(Qt::WindowModal);

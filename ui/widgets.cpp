@@ -67,6 +67,19 @@ void setpixelheight(QWidget *widget, int pixels)
     widget->setFont(font);
 }
 
+TMessageBox::TMessageBox(QWidget *over, const QString &title, const QString &text, StandardButtons buttons)
+    : QMessageBox(NoIcon, title, text, buttons), over(over)
+{
+}
+
+void TMessageBox::showEvent(QShowEvent *event)
+{
+    // The box has its size now, and is not yet on the screen.
+    QMessageBox::showEvent(event);
+    if (over)
+        move(over->window()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
 void usewindowfont()
 {
     QFont font = QApplication::font();

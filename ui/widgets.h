@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 class QIcon;
@@ -29,6 +31,20 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+};
+
+// A message box centred over the window it belongs to when it opens, also
+// where no window manager places it. It is not that window's child: a box
+// modal to no window leaves the window's buttons working.
+class TMessageBox : public QMessageBox {
+public:
+    TMessageBox(QWidget *over, const QString &title, const QString &text, StandardButtons buttons);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPointer<QWidget> over;
 };
 
 // Labels size themselves to their text.

@@ -2,8 +2,11 @@
 // close during a computer move, Start during a human turn or a pause, a
 // player switched to the computer during its turn, clicks after a completed
 // move, blink counts that would never end, and a mover without a move.
+#include <cstdlib>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -170,6 +173,12 @@ private:
             QVERIFY(box);
             QCOMPARE(box->text(), QString("Movegen overflow"));
             QCOMPARE(box->windowTitle(), QString("cc"));
+            // In the windows' font, centred over the main window.
+            QCOMPARE(QFontInfo(box->font()).family(), QString("Liberation Sans"));
+            const QPoint centre = cc->frameGeometry().center(), at = box->frameGeometry().center();
+            QVERIFY2(std::abs(at.x() - centre.x()) <= 3 && std::abs(at.y() - centre.y()) <= 3,
+                     qPrintable(QString("box centred at %1,%2, the window at %3,%4")
+                                    .arg(at.x()).arg(at.y()).arg(centre.x()).arg(centre.y())));
             boxesatmove << live().movecount[0];
             if (onbox)
                 onbox(box);
@@ -217,10 +226,19 @@ int runprogram()
     return QApplication::exec();
 }
 
+// No tick comes any more: what is queued is handled, and then a timer of the
+// tick's own interval, started after any tick could have been due, fires
+// three times; a tick would have come before it, however slow the machine.
 void expectnomoreticks()
 {
     tickcounter ticks;
-    QTest::qWait(100); // long enough for a couple of ticks, were any to come
+    QTimer later;
+    later.setInterval(cc->gametimer->interval());
+    later.setTimerType(cc->gametimer->timerType());
+    int fired = 0;
+    QObject::connect(&later, &QTimer::timeout, [&fired] { fired++; });
+    later.start();
+    QTRY_VERIFY_WITH_TIMEOUT(fired >= 3, 60000);
     QCOMPARE(ticks.count, 0);
 }
 
