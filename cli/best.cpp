@@ -11,6 +11,7 @@
 #include "bounds.h"
 #include "cli.h"
 #include "driver.h"
+#include "linereader.h"
 #include "overflows.h"
 #include "position.h"
 #include "rules.h"

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "bounds.h"
 #include "cli.h"
 #include "elo.h"
+#include "linereader.h"
 #include "match.h"
 #include "matchjobs.h"
 #include "openings.h"
@@ -450,6 +450,10 @@ int play(const matchoptions &o)
     return exitok;
 }
 
+// The longest line taken for a record: the record of the longest game the
+// options allow, 100,000 moves, is about a megabyte.
+constexpr std::size_t recordlinelimit = std::size_t{4} << 20;
+
 // Reads the records of files into one tally; returns false after saying
 // what is wrong.
 bool readrecords(const std::vector<std::string> &files, matchsetup &setup, matchtally &tally)
@@ -458,18 +462,23 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
     bool first = true;
     std::string firstfile;
     for (const std::string &path : files) {
-        std::ifstream in(path);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(std::fopen(path.c_str(), "r"), std::fclose);
         if (!in) {
             streamfailure("summary", "read", "'" + path + "'", errno);
             return false;
         }
         std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
+        linereader reader(in.get(), recordlinelimit);
+        int number = 0;
+        for (linereader::result got; (got = reader.next(line)) != linereader::end;) {
+            ++number;
             const auto fail = [&](const std::string &why) {
                 std::fprintf(stderr, "chinesecheckers-cli summary: %s:%d: %s\n", path.c_str(), number,
                              why.c_str());
                 return false;
             };
+            if (got == linereader::toolong)
+                return fail("longer than " + std::to_string(recordlinelimit) + " bytes; not a record");
             if (line.find_first_not_of(" \t\r") == std::string::npos)
                 continue;
             const auto record = nlohmann::json::parse(line, nullptr, false);
@@ -493,7 +502,7 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
                 return fail("game " + std::to_string(g.number) + " a second time");
             tally.add(g);
         }
-        if (in.bad()) {
+        if (std::ferror(in.get())) {
             streamfailure("summary", "read", "'" + path + "'", errno);
             return false;
         }

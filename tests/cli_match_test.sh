@@ -150,6 +150,7 @@ $work/bad.jsonl|$work/bad.jsonl:1: key 'players' not found
 $work/shard1.jsonl $work/shard1.jsonl|$work/shard1.jsonl:1: game 1 a second time
 $work/shard1.jsonl $work/other.jsonl|$work/other.jsonl:1: a game of another match
 $work/sum.txt|$work/sum.txt:2: not a JSON object
+/dev/zero|/dev/zero:1: longer than 4194304 bytes; not a record
 EOF
 
 # Progress on a terminal once the match takes longer than a second: games
