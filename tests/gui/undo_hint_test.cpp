@@ -338,7 +338,7 @@ private slots:
         saved idle;
         undo();
         hint();
-        QTest::qWait(20);
+        settle();
         sameasbefore(idle);
         QVERIFY(!cc->blinktimer->isActive());
 
@@ -363,7 +363,7 @@ private slots:
         onmodal([](QWidget *modal) {
             undo();
             hint();
-            QTest::qWait(20);
+            settle();
             QVERIFY(!cc->blinktimer->isActive());
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -377,7 +377,7 @@ private slots:
         const saved moved;
         undo();
         hint();
-        QTest::qWait(20);
+        settle();
         sameasbefore(moved);
     }
 
