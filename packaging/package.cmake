@@ -2,9 +2,10 @@
 # Included from the top-level list, after the programs' targets exist.
 
 # Man pages in section 6 (games), made at build time so they cannot drift
-# from the programs: the tool's from its option parser (commands, options,
-# exit statuses, examples), the game's from its --help by help2man. The
-# version comes from the project, not from the program.
+# from the programs, and in English whatever the build's locale: the tool's
+# from its option parser (commands, options, exit statuses, examples), the
+# game's from its --help by help2man. The version comes from the project,
+# not from the program.
 find_program(HELP2MAN help2man REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(ccmandir ${CMAKE_BINARY_DIR}/man)
@@ -13,7 +14,7 @@ function(cc_manpage target summary)
     set(page ${ccmandir}/${target}.6)
     add_custom_command(OUTPUT ${page}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${ccmandir}
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LANGUAGE LC_ALL=C
                 ${HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
                 --name=${summary} --output=${page} $<TARGET_FILE:${target}>
         COMMAND ${GZIP} -9nf ${page}
@@ -74,8 +75,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Liberation's metrics.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Help hands the page to xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Help hands the page to xdg-open. Chinese and Japanese need a CJK font:
+# Noto Sans CJK draws each of them with its own forms of the characters
+# (Simplified, Traditional, Japanese) and is the CJK font of Debian's desktops.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -21,6 +21,20 @@ grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$metainfo
     fail "the metainfo does not launch $appid.desktop"
 grep -q "<icon type=\"stock\">$appid</icon>" "$metainfo" || fail "the metainfo's icon is not $appid"
 
+# The game's languages: the entry's name, generic name and comment, and the
+# metainfo's name, summary and every paragraph of the description.
+paragraphs=$(grep -c '^    <p>$' "$metainfo")
+for lang in zh_CN zh_TW ja de fr es; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$entry" || fail "the entry has no $key[$lang]"
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$lang\">[^<]" "$metainfo" || fail "the metainfo has no $element in $lang"
+    done
+    [ "$(grep -c "^    <p xml:lang=\"$lang\">" "$metainfo")" -eq "$paragraphs" ] ||
+        fail "the metainfo's description is not all in $lang"
+done
+
 # Releases are listed newest first.
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', the project is $version"

@@ -13,12 +13,14 @@
 #include <QTimer>
 
 #include "about.h"
+#include "access.h"
 #include "blink.h"
 #include "boardview.h"
 #include "comment.h"
 #include "config.h"
 #include "gamemodel.h"
 #include "hooks.h"
+#include "language.h"
 #include "turns.h"
 #include "widgets.h"
 
@@ -34,6 +36,8 @@ Tcc::Tcc(QWidget *parent)
     setpixelheight(ui->Label2, 16);
     autosizelabels(this);
     showlogo(ui->Image1);
+    // The logo shows the game's name.
+    ui->Image1->setAccessibleName(tr("Chinese Checkers"));
 
     gametimer = new QTimer(this);
     gametimer->setInterval(40);
@@ -66,6 +70,22 @@ Tcc::Tcc(QWidget *parent)
     connect(undoaction, &QAction::triggered, this, &Tcc::undoactionTriggered);
     connect(hintaction, &QAction::triggered, this, &Tcc::hintactionTriggered);
 
+    // Keyboard play: the arrows wherever the focus is in this window (a
+    // button's own arrow keys only move the focus), Space and Enter on the
+    // board once the cursor has brought the focus there.
+    const Qt::Key arrows[4] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    for (int i = 0; i < 4; i++) {
+        arrowactions[i] = new QAction(this);
+        arrowactions[i]->setShortcut(QKeySequence(arrows[i]));
+        const int key = arrows[i];
+        connect(arrowactions[i], &QAction::triggered, this, [this, key] { turns->arrowkey(key); });
+    }
+    putbackaction = new QAction(this);
+    putbackaction->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(putbackaction, &QAction::triggered, this, [this] { turns->putback(); });
+    addActions({arrowactions[0], arrowactions[1], arrowactions[2], arrowactions[3], putbackaction});
+    connect(ui->board, &TBoardImage::chosen, this, [this] { turns->choose(); });
+
     hooks.messagebox = [](const char *text) { return cc->turns->errorbox(text); };
     hooks.blinkmove = [] { cc->turns->blinkmove(); };
     hooks.showstats = [](char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
@@ -91,11 +111,19 @@ Tcc::~Tcc()
 void Tcc::setstatus(const QString &text)
 {
     setcaption(ui->statuslabel, text);
+    announce(ui->statuslabel);
 }
 
 void Tcc::setgamestate(const QString &text)
 {
     setcaption(ui->gameinprogresslabel, text);
+    announce(ui->gameinprogresslabel);
+}
+
+void Tcc::cursormoved(int cell)
+{
+    ui->board->setFocus(Qt::OtherFocusReason);
+    announcehole(ui->board, cell);
 }
 
 void Tcc::paintboard()
@@ -166,7 +194,10 @@ void Tcc::aboutbtnClick()
 // logged beside the box.
 void Tcc::btn_helpClick()
 {
-    const QString page = QDir::current().absoluteFilePath("index.htm");
+    // The page in the player's language, else the English one.
+    QString page = QDir::current().absoluteFilePath(helppagename());
+    if (!QFileInfo::exists(page))
+        page = QDir::current().absoluteFilePath("index.htm");
     if (!QFileInfo::exists(page)) {
         helpfailed();
         return;
@@ -199,7 +230,7 @@ void Tcc::btn_helpClick()
 
 void Tcc::helpfailed()
 {
-    TMessageBox box(this, QApplication::applicationName(), "Unable to open help file index.htm",
+    TMessageBox box(this, tr("Chinese Checkers"), tr("Unable to open help file index.htm"),
                     QMessageBox::Ok);
     box.exec();
 }
@@ -234,6 +265,7 @@ void setupapplication()
     QApplication::setApplicationName("Chinese Checkers");
     QApplication::setDesktopFileName(CC_APPID);
     QApplication::setWindowIcon(applicationicon());
+    installaccessibility();
     usewindowfont();
 }
 

@@ -40,11 +40,18 @@ public:
     // Draws the model's game, the marks and the ring onto the board image.
     void paintboard();
 
+    // The status texts; a screen reader hears each change.
     void setstatus(const QString &text);
     void setgamestate(const QString &text);
 
+    // The keyboard's cursor is on a hole: the board takes the keys that
+    // follow, and a screen reader hears the hole.
+    void cursormoved(int cell);
+
     QAction *undoaction; // Ctrl+Z and the platform's Undo keys: take back moves
     QAction *hintaction; // H: blink the move the computer would make
+    QAction *arrowactions[4]; // the arrow keys: the cursor over the holes
+    QAction *putbackaction;   // Escape: put a picked-up piece back
 
 public slots:
     void boardMouseDown(int x, int y);

@@ -1,5 +1,7 @@
 #include "boardview.h"
 
+#include <cstdlib>
+
 #include <QPainter>
 
 #include "widgets.h"
@@ -66,6 +68,19 @@ void boardview::paint(const gamestate &game)
         painter.setBrush(Qt::NoBrush);
         ring(painter, game.selectedcell);
     }
+    // Outside the disc, where no other drawing goes: white when hidden, so
+    // that the ring of a former place goes away.
+    for (int i = 0; i < boardsize; i++) {
+        const bool shown = i == cursorcell;
+        if (!shown && !cursordrawn[i])
+            continue;
+        int x, y;
+        cellxy(i, x, y);
+        painter.setPen(QPen(shown ? QColor(0, 0, 255) : QColor(Qt::white), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(x - 5, y - 5, 22, 22));
+        cursordrawn[i] = shown;
+    }
     image->update();
 }
 
@@ -104,4 +119,38 @@ void boardview::clearmarks()
 bool boardview::marked(int cell) const
 {
     return cell >= 0 && cell < boardsize && marks[cell];
+}
+
+void boardview::setcursor(int cell)
+{
+    cursorcell = cell;
+}
+
+int boardview::nexthole(int cell, int key)
+{
+    const int row = cell / boardrows;
+    int x, y;
+    cellxy(cell, x, y);
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        const int next = cell + (key == Qt::Key_Left ? -1 : 1);
+        return next / boardrows == row && instar(next) ? next : cell;
+    }
+    const int nextrow = row + (key == Qt::Key_Up ? -1 : 1);
+    if (nextrow < 0 || nextrow >= boardrows)
+        return cell;
+    int best = cell, bestdistance = 0;
+    for (int column = 0; column < boardrows; column++) {
+        const int candidate = nextrow * boardrows + column;
+        if (!instar(candidate))
+            continue;
+        int cx, cy;
+        cellxy(candidate, cx, cy);
+        const int distance = std::abs(cx - x);
+        // Columns run left to right: going down, the later of two equals wins.
+        if (best == cell || distance < bestdistance || (distance == bestdistance && key == Qt::Key_Down)) {
+            best = candidate;
+            bestdistance = distance;
+        }
+    }
+    return best;
 }

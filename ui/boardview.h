@@ -31,7 +31,20 @@ public:
     void clearmarks();
     bool marked(int cell) const;
 
+    // The keyboard's cursor: a blue ring around one hole, -1 while hidden.
+    // paint() draws it.
+    int cursor() const { return cursorcell; }
+    void setcursor(int cell);
+
+    // The hole an arrow key leads to from a hole: left and right along its
+    // row, up and down to the nearest hole of the next row (on a tie, the
+    // left one going up and the right one going down, so that up and down
+    // come back to where they began). The hole itself at the board's edge.
+    static int nexthole(int cell, int key);
+
 private:
     TBoardImage *image;
     std::array<bool, boardsize> marks{};
+    int cursorcell = -1;
+    std::array<bool, boardsize> cursordrawn{}; // where a ring of the cursor is on the picture
 };

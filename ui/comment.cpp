@@ -40,16 +40,16 @@ void Tcommentarydlg::showplayers()
     QLabel *const modelabel[2] = {ui->selection1, ui->selection2};
     for (int p = 0; p < 2; p++) {
         if (playertype[p] != 1) {
-            setcaption(playerlabel[p], QString::asprintf("Player %d is human", playernumber(p)));
+            setcaption(playerlabel[p], formatted(tr("Player %d is human"), playernumber(p)));
             continue;
         }
-        setcaption(playerlabel[p], QString::asprintf("Player %d is computer", playernumber(p)));
-        setcaption(heuristiclabel[p], QString::asprintf("Heur : %s", heurnames[heuristic[p]]));
-        setcaption(optlabel[p], optmovegen[p] ? "Optimization : Yes" : "Optimization : No");
-        setcaption(pliesl[p], QString::asprintf("Plies : %d", plies[p]));
-        setcaption(modelabel[p], sortmoves[p]       ? "Mode : Sort"
-                                 : bestmovefirst[p] ? "Mode : Best"
-                                                    : "Mode : None");
+        setcaption(playerlabel[p], formatted(tr("Player %d is computer"), playernumber(p)));
+        setcaption(heuristiclabel[p], formatted(tr("Heur : %s"), heurnames[heuristic[p]]));
+        setcaption(optlabel[p], optmovegen[p] ? tr("Optimization : Yes") : tr("Optimization : No"));
+        setcaption(pliesl[p], formatted(tr("Plies : %d"), plies[p]));
+        setcaption(modelabel[p], sortmoves[p]       ? tr("Mode : Sort")
+                                 : bestmovefirst[p] ? tr("Mode : Best")
+                                                    : tr("Mode : None"));
     }
 }
 
@@ -57,15 +57,15 @@ void Tcommentarydlg::showstats(char side, nodecount nodes, nodecount totalnodes,
                                int movetime, int totaltime)
 {
     const bool one = sideindex(side) == 0;
-    setcaption(one ? ui->noofnodes1label : ui->noofnodes2label, QString::asprintf("Nodes : %lld", static_cast<long long>(nodes)));
+    setcaption(one ? ui->noofnodes1label : ui->noofnodes2label, formatted(tr("Nodes : %lld"), static_cast<long long>(nodes)));
     setcaption(one ? ui->totalnodes1 : ui->totalnodes2,
-               QString::asprintf("Total Nodes : %lld", static_cast<long long>(totalnodes)));
+               formatted(tr("Total Nodes : %lld"), static_cast<long long>(totalnodes)));
     setcaption(one ? ui->average1 : ui->average2,
-               QString::asprintf("Average Nodes : %lld", static_cast<long long>(totalnodes / movecount)));
-    setcaption(one ? ui->time1 : ui->time2, QString::asprintf("Time : %d", movetime));
-    setcaption(one ? ui->totaltime1 : ui->totaltime2, QString::asprintf("Total Time : %d", totaltime));
+               formatted(tr("Average Nodes : %lld"), static_cast<long long>(totalnodes / movecount)));
+    setcaption(one ? ui->time1 : ui->time2, formatted(tr("Time : %d"), movetime));
+    setcaption(one ? ui->totaltime1 : ui->totaltime2, formatted(tr("Total Time : %d"), totaltime));
     setcaption(one ? ui->averagetime1 : ui->averagetime2,
-               QString::asprintf("Average Time : %d", totaltime / movecount));
+               formatted(tr("Average Time : %d"), totaltime / movecount));
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include <QLabel>
+
 #include "bounds.h"
 #include "state.h"
 #include "widgets.h"
@@ -30,6 +32,30 @@ TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    // A screen reader names each player's controls with the player, as the
+    // columns show it.
+    const struct {
+        QWidget *control;
+        const QLabel *player;
+        QString what;
+    } columns[] = {
+        {ui->player1, ui->Label1, {}},
+        {ui->player2, ui->Label2, {}},
+        {ui->heuristic1, ui->Label1, ui->Label5->text()},
+        {ui->heuristic2, ui->Label2, ui->Label4->text()},
+        {ui->optmovegen1, ui->Label1, ui->optmovegen1->text()},
+        {ui->optmovegen2, ui->Label2, ui->optmovegen2->text()},
+        {ui->sortmoves1, ui->Label1, ui->sortmoves1->text()},
+        {ui->sortmoves2, ui->Label2, ui->sortmoves2->text()},
+        {ui->bestmovefirst1, ui->Label1, ui->bestmovefirst1->text()},
+        {ui->bestmovefirst2, ui->Label2, ui->bestmovefirst2->text()},
+        {ui->plies1, ui->Label1, ui->Label6->text()},
+        {ui->plies2, ui->Label2, ui->Label7->text()},
+    };
+    for (const auto &c : columns)
+        c.control->setAccessibleName(c.what.isEmpty() ? c.player->text()
+                                                      : tr("%1, %2").arg(c.what, c.player->text()));
+    ui->noofblinks->setAccessibleName(ui->Label3->text());
     // The first control in tab order has the focus when the dialog opens.
     ui->OKBtn->setFocus();
     connect(ui->OKBtn, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);

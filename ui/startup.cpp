@@ -14,32 +14,54 @@
 #include <QMessageBox>
 
 #include "Main.h"
+#include "language.h"
 #include "version.h"
 
 namespace {
 
+const char context[] = "chinesecheckers";
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
 // Qt's own options, which QApplication takes from the command line: they are
 // declared so that the parser accepts and lists them.
-const QList<QCommandLineOption> qtoptions = {
-    {"platform", "Qt: the windowing system plugin, e.g. xcb, wayland or offscreen.", "name"},
-    {"display", "Qt (X11): the X display to use.", "display"},
-    {"style", "Qt: the widget style, e.g. Fusion.", "style"},
-    {"stylesheet", "Qt: a style sheet file for the windows.", "file"},
-    {"reverse", "Qt: lays the windows out from right to left."},
-    {"qwindowgeometry", "Qt: the main window's geometry, e.g. 600x580+0+0.", "geometry"},
-    {"qwindowtitle", "Qt: the main window's title.", "title"},
+struct qtoption {
+    const char *name, *description, *value;
+};
+const qtoption qtoptions[] = {
+    {"platform", QT_TRANSLATE_NOOP("chinesecheckers", "Qt: the windowing system plugin, e.g. xcb, wayland or offscreen."),
+     QT_TRANSLATE_NOOP("chinesecheckers", "name")},
+    {"display", QT_TRANSLATE_NOOP("chinesecheckers", "Qt (X11): the X display to use."),
+     QT_TRANSLATE_NOOP("chinesecheckers", "display")},
+    {"style", QT_TRANSLATE_NOOP("chinesecheckers", "Qt: the widget style, e.g. Fusion."),
+     QT_TRANSLATE_NOOP("chinesecheckers", "style")},
+    {"stylesheet", QT_TRANSLATE_NOOP("chinesecheckers", "Qt: a style sheet file for the windows."),
+     QT_TRANSLATE_NOOP("chinesecheckers", "file")},
+    {"reverse", QT_TRANSLATE_NOOP("chinesecheckers", "Qt: lays the windows out from right to left."), nullptr},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP("chinesecheckers", "Qt: the main window's geometry, e.g. 600x580+0+0."),
+     QT_TRANSLATE_NOOP("chinesecheckers", "geometry")},
+    {"qwindowtitle", QT_TRANSLATE_NOOP("chinesecheckers", "Qt: the main window's title."),
+     QT_TRANSLATE_NOOP("chinesecheckers", "title")},
 };
 
-const char description[] =
+// %1 is the folder of the installed help page.
+const char description[] = QT_TRANSLATE_NOOP(
+    "chinesecheckers",
     "Chinese checkers for two sides on the 121-hole star: each side is a human\n"
     "playing with the mouse or the computer, at random or by alpha-beta search.\n"
     "\n"
     "Keys: Ctrl+Z takes back the last move (against the computer: its move and\n"
     "yours); H shows a hint, the move the computer would play for you.\n"
+    "On your turn the arrow keys move a cursor over the holes, Space or Enter\n"
+    "acts as a click on the hole under it, and Escape puts a picked-up piece\n"
+    "back; Tab goes through the buttons.\n"
     "\n"
     "Help opens the page index.htm in the current working directory; the\n"
-    "desktop entry starts the game in " CC_HELPDIR ",\n"
-    "where the page is installed.";
+    "desktop entry starts the game in %1,\n"
+    "where the page is installed.");
 
 // Standard output written out: a failed write (a full disk, a closed
 // stream) is said, with status 1, never reported as success.
@@ -90,24 +112,31 @@ std::optional<int> readcommandline(int argc, char **argv)
     QCommandLineParser parser;
     // Qt's options are written with one dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(description);
+    parser.setApplicationDescription(translated(description).arg(CC_HELPDIR));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addOptions(qtoptions);
+    for (const qtoption &o : qtoptions) {
+        if (o.value)
+            parser.addOption({o.name, translated(o.description), translated(o.value)});
+        else
+            parser.addOption({o.name, translated(o.description)});
+    }
 
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "chinesecheckers: %s Try 'chinesecheckers --help'.\n",
-                     qPrintable(parser.errorText()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("chinesecheckers", "chinesecheckers: %1 Try 'chinesecheckers --help'.")
+                                    .arg(parser.errorText())));
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "chinesecheckers: unexpected argument '%s'. Try 'chinesecheckers --help'.\n",
-                     qPrintable(parser.positionalArguments().first()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "chinesecheckers", "chinesecheckers: unexpected argument '%1'. Try 'chinesecheckers --help'.")
+                                    .arg(parser.positionalArguments().first())));
         return 2;
     }
     // --help-all adds Qt's options, which --help lists already.
     if (parser.isSet(help) || parser.isSet("help-all")) {
-        // Without an application object the parser cannot name the program.
         QString text = parser.helpText();
         text.replace("<executable_name>", "chinesecheckers");
         std::fputs(qPrintable(text), stdout);
@@ -124,8 +153,18 @@ std::optional<int> readcommandline(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (const std::optional<int> status = readcommandline(argc, argv))
-        return *status;
+    const QString language = translationfor(wantedlanguages());
+    {
+        // Only the translations, for --help: no window system is needed yet.
+        // Named as the usage line names the program, whatever path started it.
+        int coreargc = 1;
+        char name[] = "chinesecheckers";
+        char *coreargv[] = {name, nullptr};
+        QCoreApplication core(coreargc, coreargv);
+        usetranslation(language);
+        if (const std::optional<int> status = readcommandline(argc, argv))
+            return *status;
+    }
 
     const QtMessageHandler qtmessages = qInstallMessageHandler(windowsystemmessage);
     QApplication app(argc, argv);
@@ -133,6 +172,7 @@ int main(int argc, char **argv)
     // Connected after all: what Qt had to say goes where it would have gone.
     for (const QString &warning : std::exchange(windowsystemwarnings, {}))
         qWarning().noquote() << warning;
+    usetranslation(language);
     try {
         setupapplication();
         createwindows();
@@ -141,7 +181,7 @@ int main(int argc, char **argv)
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, QApplication::applicationName(), error.what());
     } catch (...) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), "Unexpected error");
+        QMessageBox::critical(nullptr, QApplication::applicationName(), QCoreApplication::translate("chinesecheckers", "Unexpected error"));
     }
     destroywindows();
     return 0;

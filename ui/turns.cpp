@@ -38,8 +38,7 @@ void turncontroller::click(int x, int y)
             view.clearmarks();
             applymove(game.cells.data(), {game.fromcell, hit});
             game.pieceselected = false;
-            frame.setstatus(
-                QString::asprintf("Player %d move over", playernumber(game.currentplayer)));
+            frame.setstatus(formatted(tr("Player %d move over"), playernumber(game.currentplayer)));
             // The move is made: no further click counts until the next human turn.
             game.acceptclicks = false;
             frame.paintboard();
@@ -60,8 +59,7 @@ void turncontroller::click(int x, int y)
     findmoves(hit, map);
     view.setmarks(map);
     game.fromcell = hit;
-    frame.setstatus(
-        QString::asprintf("Player %d Second Move", playernumber(game.currentplayer)));
+    frame.setstatus(formatted(tr("Player %d Second Move"), playernumber(game.currentplayer)));
     game.pieceselected = true;
     frame.paintboard();
 }
@@ -97,7 +95,7 @@ void turncontroller::tick()
     }
     gametimer->stop();
     model.game().gameinprogress = false;
-    frame.setgamestate(player == 0 ? "Player 1 Wins !!" : "Player 2 wins !!");
+    frame.setgamestate(player == 0 ? tr("Player 1 Wins !!") : tr("Player 2 wins !!"));
     commentarydlg->showresult(player == 0 ? gameresult::player1won : gameresult::player2won);
 }
 
@@ -107,7 +105,7 @@ bool turncontroller::playcomputerturn(int player)
 {
     model.game().computerpiece = sideletter(player);
     gametimer->stop();
-    frame.setstatus(QString::asprintf("Computer Player %d Thinking", playernumber(player)));
+    frame.setstatus(formatted(tr("Computer Player %d Thinking"), playernumber(player)));
     incomputerturn = true;
     boxshown = false;
     QCoreApplication::processEvents();
@@ -128,8 +126,8 @@ bool turncontroller::playcomputerturn(int player)
     }
     if (moved)
         model.computermoved(before);
-    frame.setstatus(QString::asprintf(
-        moved ? "Computer Player %d Moved" : "Computer Player %d cannot move", playernumber(player)));
+    frame.setstatus(formatted(moved ? tr("Computer Player %d Moved") : tr("Computer Player %d cannot move"),
+                              playernumber(player)));
     model.game().humanmoved = false;
     frame.paintboard();
     gametimer->start();
@@ -162,7 +160,10 @@ int turncontroller::errorbox(const char *text)
     if (hinting && !incomputerturn)
         return 1;
     boxshown = true;
-    TMessageBox box(cc, "cc", QString::fromLocal8Bit(text), QMessageBox::Ok | QMessageBox::Cancel);
+    // The game's own errors are translated here, where they are shown.
+    static const char *const errors[] = {QT_TR_NOOP("Movegen overflow")};
+    (void)errors;
+    TMessageBox box(cc, "cc", tr(text), QMessageBox::Ok | QMessageBox::Cancel);
     // Modal to no window of ours: it waits for its answer, but the main
     // window keeps its buttons and its close box.
     box.setWindowModality(Qt::WindowModal);
@@ -193,7 +194,7 @@ void turncontroller::openhumanturn(int player)
     gamestate &game = model.game();
     game.acceptclicks = true;
     game.humanpiece = sideletter(player);
-    frame.setstatus(QString::asprintf("Player %d First Move", playernumber(player)));
+    frame.setstatus(formatted(tr("Player %d First Move"), playernumber(player)));
     model.beginturn(commentarydlg->statstexts());
 }
 
@@ -221,7 +222,7 @@ void turncontroller::undo()
     view.clearmarks();
     commentarydlg->setstatstexts(turn->stats);
     if (wasover) {
-        frame.setgamestate(model.game().paused ? "Game Paused" : "Game in Progress : Yes");
+        frame.setgamestate(model.game().paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
         commentarydlg->showresult(gameresult::inprogress);
     }
     frame.paintboard();
@@ -263,10 +264,12 @@ void turncontroller::newgame()
     gametimer->stop();
     blink.stop();
     view.clearmarks();
+    // A new game shows no cursor until its first arrow key.
+    view.setcursor(-1);
     model.newgame();
     boxessilenced = false;
     frame.paintboard();
-    frame.setgamestate("Game in Progress : Yes");
+    frame.setgamestate(tr("Game in Progress : Yes"));
     commentarydlg->showresult(gameresult::inprogress);
     gametimer->start();
     commentarydlg->showplayers();
@@ -278,7 +281,7 @@ void turncontroller::pause()
     if (!game.gameinprogress)
         return;
     game.paused = !game.paused;
-    frame.setgamestate(game.paused ? "Game Paused" : "Game in Progress : Yes");
+    frame.setgamestate(game.paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
 }
 
 void turncontroller::settingschanged()
@@ -289,6 +292,63 @@ void turncontroller::settingschanged()
         frame.paintboard();
         gametimer->start();
     }
+}
+
+void turncontroller::arrowkey(int key)
+{
+    const gamestate &game = model.game();
+    if (keysignored() || !game.acceptclicks)
+        return;
+    int cell = view.cursor();
+    if (cell >= 0) {
+        cell = boardview::nexthole(cell, key);
+    } else if (game.pieceselected) {
+        cell = game.fromcell;
+    } else {
+        // The mover's piece nearest the middle of the board.
+        int cx, cy;
+        cellxy(boardsize / 2, cx, cy);
+        int nearest = -1;
+        for (int i = 0; i < boardsize; i++) {
+            if (game.cells[i] != game.humanpiece)
+                continue;
+            int x, y;
+            cellxy(i, x, y);
+            const int distance = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            if (cell < 0 || distance < nearest) {
+                cell = i;
+                nearest = distance;
+            }
+        }
+        if (cell < 0)
+            cell = boardsize / 2;
+    }
+    view.setcursor(cell);
+    frame.paintboard();
+    frame.cursormoved(cell);
+}
+
+void turncontroller::choose()
+{
+    const int cell = view.cursor();
+    if (cell < 0 || keysignored() || !model.game().acceptclicks)
+        return;
+    int x, y;
+    cellxy(cell, x, y);
+    click(x + 6, y + 6);
+}
+
+void turncontroller::putback()
+{
+    gamestate &game = model.game();
+    if (keysignored() || !game.acceptclicks || !game.pieceselected)
+        return;
+    view.clearmarks();
+    game.pieceselected = false;
+    game.fromcell = -1;
+    game.selectedcell = -1;
+    frame.setstatus(formatted(tr("Player %d First Move"), playernumber(game.currentplayer)));
+    frame.paintboard();
 }
 
 void turncontroller::close()

@@ -33,6 +33,14 @@ public:
     // The window is closing: nothing more is played.
     void close();
 
+    // Keyboard play on a human turn. An arrow key shows the cursor (its
+    // first press in a game, on the mover's most advanced piece or the
+    // picked-up one) or moves it; choose() does what a click on the
+    // cursor's hole does; putback() puts a picked-up piece back.
+    void arrowkey(int key);
+    void choose();
+    void putback();
+
     // The program's error box (caption "cc", OK and Cancel), for the errors
     // of a computer move's search. A search can meet the same error at
     // thousands of positions: the box comes once per computer move, and not

@@ -1,11 +1,13 @@
 #include "widgets.h"
 
 #include <cmath>
+#include <cstdarg>
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -44,6 +46,29 @@ void TBoardImage::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     emit mousedown(at.x(), at.y());
+}
+
+void TBoardImage::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit chosen();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+QString formatted(const QString &format, ...)
+{
+    const QByteArray bytes = format.toUtf8();
+    va_list arguments;
+    va_start(arguments, format);
+    QString text = QString::vasprintf(bytes.constData(), arguments);
+    va_end(arguments);
+    return text;
 }
 
 void setcaption(QLabel *label, const QString &text)

@@ -27,10 +27,13 @@ public:
 
 signals:
     void mousedown(int x, int y);
+    // Space or Enter while the board has the focus.
+    void chosen();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A message box centred over the window it belongs to when it opens, also
@@ -46,6 +49,10 @@ protected:
 private:
     QPointer<QWidget> over;
 };
+
+// A printf-style text from a translated format: its %d, %ld, %s as
+// QString::asprintf takes them.
+QString formatted(const QString &format, ...);
 
 // Labels size themselves to their text.
 void setcaption(QLabel *label, const QString &text);

@@ -26,6 +26,25 @@ for option in --help -h --help-all; do
     done
 done
 
+# The keyboard's keys are told; the locale's language is spoken, English
+# under C and English locales.
+grep -q 'arrow keys' "$work/out" || fail "--help does not tell the arrow keys"
+LC_ALL=C run --help
+cp "$work/out" "$work/english"
+for locale in C.UTF-8 en_GB.UTF-8 POSIX; do
+    LC_ALL=$locale run --help
+    cmp -s "$work/out" "$work/english" || fail "--help under $locale is not the English one"
+done
+while IFS='|' read -r locale usage; do
+    LC_ALL= LANGUAGE= LANG=$locale run --help
+    grep -q "^$usage *chinesecheckers" "$work/out" || fail "--help under $locale: $(head -n1 "$work/out")"
+done <<'LOCALES'
+de_DE.UTF-8|Aufruf:
+fr_FR.UTF-8|Utilisation :
+ja_JP.UTF-8|使い方:
+zh_CN.UTF-8|用法：
+LOCALES
+
 for option in --version -v; do
     run "$option"
     status=$?

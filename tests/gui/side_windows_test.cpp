@@ -20,6 +20,7 @@
 #include "about.h"
 #include "comment.h"
 #include "guitest.h"
+#include "language.h"
 #include "state.h"
 
 // Stands in for xdg-open: a script first on PATH that writes the file it was
@@ -283,6 +284,35 @@ private slots:
         QTRY_COMPARE(opener.opened(), dir.filePath("index.htm"));
         handledopenersend();
         QVERIFY(!boxshown);
+    }
+
+    // The page in the player's language when it is there, else the English one.
+    void helpopensthepageofthelanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("German") << "de" << QStringList{"index.htm", "index_de.htm"} << "index_de.htm";
+        QTest::newRow("Traditional Chinese") << "zh_TW" << QStringList{"index.htm", "index_zh_CN.htm", "index_zh_TW.htm"}
+                                             << "index_zh_TW.htm";
+        QTest::newRow("no page of the language") << "fr" << QStringList{"index.htm", "index_de.htm"} << "index.htm";
+        QTest::newRow("English") << "" << QStringList{"index.htm", "index_de.htm"} << "index.htm";
+    }
+    void helpopensthepageofthelanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, opened);
+        QTemporaryDir dir;
+        for (const QString &page : pages)
+            QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/" + page, dir.filePath(page)));
+        QDir::setCurrent(dir.path());
+        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        Opener opener;
+        cc->ui->btn_help->click();
+        QTRY_COMPARE(opener.opened(), dir.filePath(opened));
+        QTRY_COMPARE(runningopeners(), 0);
+        usetranslation({});
     }
 
     // The window goes on while the opener runs (some run the browser itself

@@ -1,0 +1,184 @@
+// Playing without the mouse: the arrow keys move a cursor over the holes,
+// Space or Enter does what a click does, Escape puts a picked-up piece back;
+// the cursor shows only after the first arrow key of a game.
+#include <QTest>
+#include <QTimer>
+
+#include "Main.h"
+#include "boardview.h"
+#include "guitest.h"
+#include "state.h"
+
+namespace {
+
+void key(int k)
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cc, Qt::Key(k));
+}
+
+// Pixels of the cursor's blue ring anywhere on the board.
+int bluepixels()
+{
+    const QImage &picture = cc->ui->board->picture;
+    int count = 0;
+    for (int y = 0; y < picture.height(); y++)
+        for (int x = 0; x < picture.width(); x++)
+            count += picture.pixel(x, y) == 0xff0000ff;
+    return count;
+}
+
+// The blue ring's pixel left of a cell's disc, in picture pixels.
+QRgb ringpixel(int cell)
+{
+    int x, y;
+    cellxy(cell, x, y);
+    return boardpixel(x - 5, y + 6);
+}
+
+int cursor()
+{
+    return cc->view->cursor();
+}
+
+void startgame()
+{
+    cc->ui->startbtn->click();
+    QTRY_COMPARE(status(), QString("Player 1 First Move"));
+}
+
+} // namespace
+
+class KeyboardPlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        openwindows();
+        cc->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cc));
+    }
+    void cleanup() { closewindows(); }
+
+    void arrowsneedahumanturn()
+    {
+        for (int k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape})
+            key(k);
+        QCOMPARE(cursor(), -1);
+        QCOMPARE(bluepixels(), 0);
+    }
+
+    void cursorshowsafterthefirstarrow()
+    {
+        startgame();
+        QCOMPARE(bluepixels(), 0);
+        QCOMPARE(cursor(), -1);
+
+        key(Qt::Key_Right);
+        const int first = cursor();
+        // On the mover's front row, one of its pieces, ringed in blue, and
+        // the board has the keys.
+        QCOMPARE(first / boardrows, 13);
+        QCOMPARE(live().cells[first], 'o');
+        QCOMPARE(ringpixel(first), QRgb(0xff0000ff));
+        QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+
+        key(Qt::Key_Left);
+        QCOMPARE(cursor(), first - 1);
+        QCOMPARE(ringpixel(first), white);
+        QCOMPARE(ringpixel(first - 1), QRgb(0xff0000ff));
+
+        // A new game hides it until its own first arrow.
+        startgame();
+        QCOMPARE(cursor(), -1);
+        QCOMPARE(bluepixels(), 0);
+    }
+
+    void moveandputback()
+    {
+        startgame();
+        key(Qt::Key_Right);
+        const int piece = cursor();
+        key(Qt::Key_Return);
+        QCOMPARE(status(), QString("Player 1 Second Move"));
+        QVERIFY(live().pieceselected);
+        QCOMPARE(live().fromcell, piece);
+
+        // Escape puts it back: no marks, no ring, the first move again.
+        key(Qt::Key_Escape);
+        QCOMPARE(status(), QString("Player 1 First Move"));
+        QVERIFY(!live().pieceselected);
+        QCOMPARE(live().selectedcell, -1);
+        for (int i = 0; i < boardsize; i++)
+            QVERIFY(!cc->view->marked(i));
+        QCOMPARE(discoutline(piece), white);
+
+        // Space picks it up again; up to the row ahead, a destination; Enter
+        // moves there.
+        key(Qt::Key_Space);
+        QVERIFY(live().pieceselected);
+        key(Qt::Key_Up);
+        const int target = cursor();
+        QCOMPARE(target / boardrows, 12);
+        QVERIFY(cc->view->marked(target));
+        key(Qt::Key_Enter);
+        QCOMPARE(status(), QString("Player 1 move over"));
+        QCOMPARE(live().cells[target], 'o');
+        QCOMPARE(live().cells[piece], 'c');
+        // The computer answers and the next human turn opens, cursor in place.
+        QTRY_COMPARE(status(), QString("Player 1 First Move"));
+        QCOMPARE(cursor(), target);
+    }
+
+    void clicksstillwork()
+    {
+        startgame();
+        key(Qt::Key_Right);
+        const int piece = cursor();
+        clickcell(piece);
+        QCOMPARE(status(), QString("Player 1 Second Move"));
+        key(Qt::Key_Escape);
+        QVERIFY(!live().pieceselected);
+    }
+
+    void tabreachesthebuttons()
+    {
+        startgame();
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        QStringList reached;
+        for (int i = 0; i < 6; i++) {
+            key(Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        reached.sort();
+        QCOMPARE(reached, QStringList({"aboutbtn", "btnConfigure", "btn_help", "commentarybtn", "pausebtn",
+                                       "startbtn"}));
+    }
+
+    void nexthole_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        // The top point: its tip, then its two-hole row.
+        QTest::newRow("tip, up: stays") << 4 << int(Qt::Key_Up) << 4;
+        QTest::newRow("tip, down: right of two") << 4 << int(Qt::Key_Down) << 22;
+        QTest::newRow("back up: the tip") << 22 << int(Qt::Key_Up) << 4;
+        QTest::newRow("row start, left: stays") << 21 << int(Qt::Key_Left) << 21;
+        QTest::newRow("row end, right: stays") << 22 << int(Qt::Key_Right) << 22;
+        QTest::newRow("along the row") << 21 << int(Qt::Key_Right) << 22;
+        // The middle row's first hole, down to the wider row below.
+        QTest::newRow("middle row, down: right of two") << 140 << int(Qt::Key_Down) << 158;
+        QTest::newRow("bottom tip, down: stays") << 284 << int(Qt::Key_Down) << 284;
+    }
+    void nexthole()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QCOMPARE(boardview::nexthole(from, key), to);
+    }
+};
+
+QTEST_MAIN(KeyboardPlayTest)
+#include "keyboard_play_test.moc"

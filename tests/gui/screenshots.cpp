@@ -1,0 +1,66 @@
+// Pictures of the four windows in one language, for a person to look at:
+// the main window during a game (the keyboard's cursor on a picked-up
+// piece), the configuration dialog, the commentary
+// with both players described and long statistics, and About.
+// Usage: screenshots LANGUAGE FOLDER (LANGUAGE "en" for English); run it on
+// a real display (xvfb-run), with QT_SCALE_FACTOR=2 for a scaled screen.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+
+#include "Main.h"
+#include "about.h"
+#include "comment.h"
+#include "config.h"
+#include "guitest.h"
+#include "language.h"
+#include "state.h"
+#include "widgets.h"
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: screenshots LANGUAGE FOLDER\n");
+        return 2;
+    }
+    const QString language = QString::fromLocal8Bit(argv[1]);
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
+    if (!usetranslation(language == "en" ? QString() : language, CC_BUILD_TRANSLATIONS)) {
+        std::fprintf(stderr, "screenshots: no translation %s\n", argv[1]);
+        return 1;
+    }
+    openwindows();
+    // A human turn with the keyboard's cursor on a picked-up piece, under
+    // the longest status texts.
+    cc->activateWindow();
+    if (!QTest::qWaitForWindowActive(cc))
+        return 1;
+    cc->ui->startbtn->click();
+    if (!QTest::qWaitFor([] { return live().acceptclicks; }))
+        return 1;
+    QTest::keyClick(cc, Qt::Key_Right);
+    QTest::keyClick(cc->ui->board, Qt::Key_Return);
+    cc->setstatus(formatted(QCoreApplication::translate("turncontroller", "Computer Player %d cannot move"), 2));
+    cc->setgamestate(QCoreApplication::translate("turncontroller", "Player 1 Wins !!"));
+    playertype[0] = playertype[1] = 1;
+    commentarydlg->showplayers();
+    commentarydlg->showstats('o', 9999999, 99999999, 10, 99999, 999999);
+    commentarydlg->showstats('r', 1234567, 12345678, 10, 9999, 99999);
+    commentarydlg->showresult(gameresult::player2won);
+    ConfigDlg->loadsettings();
+    const QList<QPair<QWidget *, QString>> windows = {
+        {cc, "main"}, {ConfigDlg, "config"}, {commentarydlg, "commentary"}, {AboutDlg, "about"}};
+    for (const auto &[window, name] : windows) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return 1;
+        const QString file = folder.filePath(QStringLiteral("%1-%2.png").arg(language, name));
+        if (!window->grab().save(file))
+            return 1;
+    }
+    closewindows();
+    return 0;
+}
