@@ -10,6 +10,7 @@
 
 #include "cli.h"
 #include "match.h"
+#include "stdstreams.h"
 #include "version.h"
 
 namespace {
@@ -31,7 +32,9 @@ int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::Pa
     return exitusage;
 }
 
-// The reason of the first failed write to standard output.
+// The reason of the first failed write to standard output; closed by the
+// caller, it fails every write.
+bool outputclosed = false;
 bool outputbroken = false;
 int outputerror = 0;
 
@@ -52,6 +55,10 @@ const char exitstatustext[] = "Exit status: 0 done; 1 a read or write failed (al
 
 bool outputfailed()
 {
+    if (!outputbroken && outputclosed) {
+        outputbroken = true;
+        outputerror = EBADF;
+    }
     if (!outputbroken) {
         errno = 0;
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -115,10 +122,12 @@ std::vector<command> maketool(CLI::App &tool)
 
 int runtool(int argc, char **argv, bool run)
 {
-    if (run)
+    if (run) {
         // A closed pipe then fails the write, which each command notices and
         // reports as it does any other failed write, in one process or many.
         std::signal(SIGPIPE, SIG_IGN);
+        outputclosed = holdstandardstreams();
+    }
     CLI::App tool;
     const std::vector<command> commands = maketool(tool);
     const auto &format = static_cast<const CLI::Formatter &>(*tool.get_formatter());

@@ -60,6 +60,13 @@ best --help|/dev/null|/dev/full|cannot write standard output
 best --player H4:2|$work/positions|closed|chinesecheckers-cli best: cannot write standard output: Bad file descriptor
 CASES
 
+# A closed standard output is not taken over by the first file the tool
+# opens: nothing meant for it lands in the CSV file.
+"$cli" match --p1 H1 --p2 H1 --games 2 --max-moves 10 --csv "$work/closed.csv" >&- 2>"$work/err"
+status=$?
+[ $status -eq 1 ] || fail "match --csv with standard output closed exits with $status, not 1"
+grep -q '^game [0-9]' "$work/closed.csv" && fail "the games' lines went into the CSV file: $(cat "$work/closed.csv")"
+
 # A standard output that cannot be written stops best: the positions after
 # the first are left unread (what best leaves of the file, cat reads).
 for _ in $(seq 200); do printf 'o %s\n' "$initial"; done >"$work/many"

@@ -15,6 +15,7 @@
 
 #include "Main.h"
 #include "language.h"
+#include "stdstreams.h"
 #include "version.h"
 
 namespace {
@@ -63,14 +64,17 @@ const char description[] = QT_TRANSLATE_NOOP(
     "desktop entry starts the game in %1,\n"
     "where the page is installed.");
 
+// Closed by the caller: every write to it fails.
+bool outputclosed = false;
+
 // Standard output written out: a failed write (a full disk, a closed
 // stream) is said, with status 1, never reported as success.
 int flushed()
 {
     errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    if (!outputclosed && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    const int error = errno;
+    const int error = outputclosed ? EBADF : errno;
     std::fprintf(stderr, "chinesecheckers: cannot write standard output%s%s\n", error ? ": " : "",
                  error ? std::strerror(error) : "");
     return 1;
@@ -153,6 +157,7 @@ std::optional<int> readcommandline(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    outputclosed = holdstandardstreams();
     const QString language = translationfor(wantedlanguages());
     {
         // Only the translations, for --help: no window system is needed yet.
