@@ -109,8 +109,8 @@ std::vector<command> maketool(CLI::App &tool)
     tool.formatter(format);
     tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION);
     tool.require_subcommand(0, 1);
-    std::vector<command> commands = {addbest(tool),     addmatch(tool), addsummary(tool),
-                                     addopenings(tool), addbench(tool)};
+    std::vector<command> commands = {addbest(tool),     addmatch(tool),  addsummary(tool),
+                                     addopenings(tool), addladder(tool), addbench(tool)};
     tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.\n\n" +
                 std::string(exitstatustext));
     for (const command &c : commands)
