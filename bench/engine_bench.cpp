@@ -35,7 +35,7 @@ void BM_findmoves(benchmark::State &state)
     char map[boardsize];
     for (auto _ : state) {
         for (const auto &p : positions()) {
-            std::memcpy(player::live(), p.board, boardsize);
+            player::setboard(p.board);
             for (int i = 0; i < boardsize; ++i)
                 if (p.board[i] == p.side) {
                     player::findmoves(i, map);

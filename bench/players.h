@@ -2,7 +2,10 @@
 // and the CLI's bench time both the same way.
 #pragma once
 
+#include <cstring>
+
 #include "board.h"
+#include "evaluate.h"
 #include "reference.h"
 #include "rules.h"
 #include "search.h"
@@ -12,13 +15,20 @@ namespace benchplayers {
 
 struct engine {
     static constexpr const char *name = "engine";
-    static char *live() { return cells; }
-    static void setoptions(const playersettings &s) { usesettings(s); }
-    static void findmoves(int start, char *map) { ::findmoves(start, map); }
+    static searcher &search()
+    {
+        static searcher s;
+        return s;
+    }
+    static inline const char *board = nullptr;
+    // The board findmoves looks at.
+    static void setboard(const char *b) { board = b; }
+    static void setoptions(const playersettings &s) { search().usesettings(s); }
+    static void findmoves(int start, char *map) { ::findmoves(board, start, map); }
     static int movegen(const char *board, char side)
     {
         static successorlist list;
-        return ::movegen(board, side, list);
+        return search().movegen(board, side, list);
     }
     static int evaluate(const char *board, char side, int number)
     {
@@ -27,15 +37,15 @@ struct engine {
     // The node count of the search.
     static nodecount bestmove(const char *board, char side, int number, char *result)
     {
-        nodes = 0;
-        ::bestmove(board, 0, side, number, result);
-        return nodes;
+        search().nodes = 0;
+        search().bestmove(board, 0, side, number, result);
+        return search().nodes;
     }
 };
 
 struct reference {
     static constexpr const char *name = "reference";
-    static char *live() { return ::reference::cells; }
+    static void setboard(const char *b) { std::memcpy(::reference::cells, b, boardsize); }
     // The reference keeps parameters of its own.
     static void setoptions(const playersettings &s)
     {

@@ -30,15 +30,14 @@ struct figures {
 // Every position searched once with s.
 figures run(const playersettings &s)
 {
-    const int number = usesettings(s);
+    searcher search;
+    std::mt19937 unused; // searching players draw no random numbers
     figures f;
     for (const auto &p : benchpositions::midgame()) {
-        char result[boardsize];
-        nodes = 0;
         const auto start = clock::now();
-        bestmove(p.board, 0, p.side, number, result);
+        const searchresult chosen = search.choosemove(p.board, p.side, s, unused);
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
-        f.nodes += nodes;
+        f.nodes += chosen.nodes;
         f.seconds += seconds;
         f.worst = std::max(f.worst, seconds);
     }

@@ -10,7 +10,6 @@
 #include "board.h"
 #include "bounds.h"
 #include "cli.h"
-#include "driver.h"
 #include "linereader.h"
 #include "overflows.h"
 #include "position.h"
@@ -23,7 +22,6 @@ namespace {
 
 std::string description()
 {
-    initboard(cells);
     return std::string(
                "The computer's move for each position read from standard input, one a\n"
                "line: the side to move (o or r), one space, and the board as its 289 cell\n"
@@ -51,7 +49,8 @@ std::string description()
 
 std::string example()
 {
-    initboard(cells);
+    char initial[boardsize];
+    initboard(initial);
     return "A line that is not such a position gets an error on standard error that\n"
            "names its line number; it is skipped, the lines after it are answered, and\n"
            "the run ends with status 2. A line longer than " +
@@ -61,7 +60,7 @@ std::string example()
            "\n"
            "Example, the initial position with Player 1 to move:\n"
            "  echo 'o " +
-           std::string(cells, boardsize) +
+           std::string(initial, boardsize) +
            "' | \\\n"
            "    chinesecheckers-cli best --player H4:3\n"
            "prints the jump from 248 to 214, found among 810 positions (the time varies):\n"
@@ -79,9 +78,12 @@ const CLI::Validator dialogplies(
     },
     "INT<=" + std::to_string(maxplies));
 
-int answer(int setting)
+int answer(const playersettings &player)
 {
-    overflowcounter overflows;
+    searcher search;
+    // A random player (--player H1) draws from the sequence the game's own
+    // generator starts with.
+    std::mt19937 gen;
     bool badinput = false;
     std::string line;
     linereader reader(stdin, positionlinelimit);
@@ -103,24 +105,21 @@ int answer(int setting)
             badinput = true;
             continue;
         }
-        copyboard(pos.board, cells);
-        if (gameover()) {
+        if (gameover(pos.board)) {
             // A finished game has no move to answer with.
-            const bool o = hasfilledgoal('o'), r = hasfilledgoal('r');
+            const bool o = hasfilledgoal(pos.board, 'o'), r = hasfilledgoal(pos.board, 'r');
             std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
             if (outputfailed())
                 return exitfailed;
             continue;
         }
-        int from = -1, to = -1;
         const auto start = std::chrono::steady_clock::now();
-        if (!choosemove(pos.side, setting, randomgen, from, to))
-            from = to = -1;
+        const searchresult chosen = search.choosemove(pos.board, pos.side, player, gen);
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        std::printf("%d %d %lld %lld\n", from, to, static_cast<long long>(nodes),
-                    static_cast<long long>(micros.count()));
-        if (const nodecount n = overflows.take())
+        std::printf("%d %d %lld %lld\n", chosen.move.from, chosen.move.to,
+                    static_cast<long long>(chosen.nodes), static_cast<long long>(micros.count()));
+        if (const nodecount n = chosen.overflows)
             std::fprintf(stderr, "chinesecheckers-cli best: line %ld: %s\n", lineno,
                          overflowreport(n).c_str());
         // Answers that cannot be written are not worth searching for.
@@ -170,6 +169,6 @@ command addbest(CLI::App &tool)
                     player->sortmoves = !off[1]->count();
                     player->bestmovefirst = !off[2]->count();
                 }
-                return answer(usesettings(*player));
+                return answer(*player);
             }};
 }

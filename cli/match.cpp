@@ -575,7 +575,7 @@ command addmatch(CLI::App &tool)
                           "seed of all random moves (default 1); the same seed plays the same games")
             ->check(CLI::Range(std::uint32_t{0}, UINT32_MAX)),
         addnumber(*match, "--jobs", o->jobs,
-                          "play J games at a time, in J worker processes (default: the number "
+                          "play J games at a time, on J threads (default: the number "
                           "of processors); the output is the same, in the same order, apart "
                           "from the times")
             ->type_name("J")

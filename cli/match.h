@@ -66,24 +66,31 @@ struct gameresult {
 // moves, then each side's moves chosen as the computer player chooses them,
 // until a side fills its goal camp or maxmoves turns have been played.
 // Random numbers come from gen. Calls progress, when given, after every turn
-// with the number of turns so far. Leaves the final position in cells.
+// with the number of turns so far. Touches no global: games can be played on
+// several threads at once.
 gameresult playgame(const playersettings (&players)[2], int maxmoves,
+                    const std::vector<piecemove> &opening, std::mt19937 &gen,
+                    const std::function<void(int)> &progress = {});
+
+// The same with search, which another thread may stop: the game then ends
+// at the stopped move, a result of no use.
+gameresult playgame(searcher &search, const playersettings (&players)[2], int maxmoves,
                     const std::vector<piecemove> &opening, std::mt19937 &gen,
                     const std::function<void(int)> &progress = {});
 
 // Plies random moves from the initial position, drawn from gen, as they
 // would be played (a side without a move passes); fewer when a side wins on
-// the way. Leaves the position in cells.
-std::vector<piecemove> randomopening(int plies, std::mt19937 &gen);
+// the way. Leaves the position in board (289 letters).
+std::vector<piecemove> randomopening(int plies, std::mt19937 &gen, char *board);
 
-// Plays moves (passes included) from the initial position, checking each:
-// false, with cells at the last good position, at the first move that the
-// side to move cannot make.
-bool replay(const std::vector<piecemove> &moves);
+// Plays moves (passes included) from the initial position on board,
+// checking each: false, with board at the last good position, at the first
+// move that the side to move cannot make.
+bool replay(const std::vector<piecemove> &moves, char *board);
 
 // The random generator of game number game (1, 2, ...) of a match with the
 // given seed. Each game has its own, so that games can be played in any
-// order and on any worker and still be the same games.
+// order and on any thread and still be the same games.
 std::mt19937 gamegenerator(std::uint32_t seed, int game);
 
 double milliseconds(std::chrono::steady_clock::duration d);
@@ -110,6 +117,9 @@ std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index
 // Game number game (from 1) of the whole match: its opening, its colours,
 // its random numbers.
 gameresult playmatchgame(const matchsetup &setup, int game,
+                         const std::function<void(int)> &progress = {});
+// The same with search (see playgame).
+gameresult playmatchgame(searcher &search, const matchsetup &setup, int game,
                          const std::function<void(int)> &progress = {});
 
 // A match's results added up game by game, in any order, without keeping

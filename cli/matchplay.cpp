@@ -1,5 +1,4 @@
 #include "match.h"
-#include "overflows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +11,6 @@
 
 #include "board.h"
 #include "bounds.h"
-#include "driver.h"
 #include "openings.h"
 #include "rules.h"
 #include "search.h"
@@ -114,30 +112,30 @@ std::string playername(const playersettings &p)
 
 namespace {
 
-// Applies the move of side: true when it is one the side can make (a pass
-// only when the side has none).
-bool legalturn(int side, piecemove m)
+// Applies the move of side to board: true when it is one the side can make
+// (a pass only when the side has none).
+bool legalturn(char *board, int side, piecemove m)
 {
     const char letter = sideletter(side);
     if (m.from < 0 && m.to < 0) {
         char map[boardsize];
         for (int i = 0; i < boardsize; ++i) {
-            if (cells[i] != letter)
+            if (board[i] != letter)
                 continue;
-            findmoves(i, map);
+            findmoves(board, i, map);
             for (int j = 0; j < boardsize; ++j)
                 if (map[j])
                     return false;
         }
         return true;
     }
-    if (m.from < 0 || m.from >= boardsize || m.to < 0 || m.to >= boardsize || cells[m.from] != letter)
+    if (m.from < 0 || m.from >= boardsize || m.to < 0 || m.to >= boardsize || board[m.from] != letter)
         return false;
     char map[boardsize];
-    findmoves(m.from, map);
+    findmoves(board, m.from, map);
     if (!map[m.to])
         return false;
-    applymove(cells, m);
+    applymove(board, m);
     return true;
 }
 
@@ -147,9 +145,17 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves,
                     const std::vector<piecemove> &opening, std::mt19937 &gen,
                     const std::function<void(int)> &progress)
 {
+    searcher search;
+    return playgame(search, players, maxmoves, opening, gen, progress);
+}
+
+gameresult playgame(searcher &search, const playersettings (&players)[2], int maxmoves,
+                    const std::vector<piecemove> &opening, std::mt19937 &gen,
+                    const std::function<void(int)> &progress)
+{
     gameresult game;
-    overflowcounter overflows;
-    initboard(cells);
+    char board[boardsize];
+    initboard(board);
     game.openingmoves = static_cast<int>(std::min<std::size_t>(opening.size(), maxmoves));
     for (int turn = 0; turn < maxmoves; ++turn) {
         const int mover = turn % 2;
@@ -161,13 +167,17 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves,
             m = opening[turn];
             found = m.from >= 0;
         } else {
-            const int setting = usesettings(players[mover]);
             const auto start = std::chrono::steady_clock::now();
-            found = choosemove(side, setting, gen, m.from, m.to);
+            const searchresult chosen = search.choosemove(board, side, players[mover], gen);
             const auto elapsed = std::chrono::steady_clock::now() - start;
+            if (chosen.stopped)
+                break;
+            m = chosen.move;
+            found = m.from >= 0;
+            game.overflows += chosen.overflows;
             if (found) {
                 ++stats.moves;
-                stats.nodes += nodes;
+                stats.nodes += chosen.nodes;
                 stats.time += elapsed;
             }
         }
@@ -177,42 +187,40 @@ gameresult playgame(const playersettings (&players)[2], int maxmoves,
             game.played.push_back({});
         } else {
             game.played.push_back(m);
-            applymove(cells, m);
+            applymove(board, m);
         }
         if (progress)
             progress(game.moves);
-        if (found && gameover()) {
+        if (found && gameover(board)) {
             game.winner = mover;
             game.end = gameend::won;
             break;
         }
     }
-    game.overflows = overflows.take();
     return game;
 }
 
-std::vector<piecemove> randomopening(int plies, std::mt19937 &gen)
+std::vector<piecemove> randomopening(int plies, std::mt19937 &gen, char *board)
 {
     std::vector<piecemove> moves;
-    initboard(cells);
+    searcher search;
+    initboard(board);
     for (int turn = 0; turn < plies; ++turn) {
-        piecemove m;
-        if (choosemove(sideletter(turn % 2), 0, gen, m.from, m.to))
-            applymove(cells, m);
-        else
-            m = {};
+        const piecemove m = search.choosemove(board, sideletter(turn % 2), {.heuristic = 0}, gen).move;
+        if (m.from >= 0)
+            applymove(board, m);
         moves.push_back(m);
-        if (m.from >= 0 && gameover())
+        if (m.from >= 0 && gameover(board))
             break;
     }
     return moves;
 }
 
-bool replay(const std::vector<piecemove> &moves)
+bool replay(const std::vector<piecemove> &moves, char *board)
 {
-    initboard(cells);
+    initboard(board);
     for (std::size_t turn = 0; turn < moves.size(); ++turn) {
-        if (gameover() || !legalturn(static_cast<int>(turn % 2), moves[turn]))
+        if (gameover(board) || !legalturn(board, static_cast<int>(turn % 2), moves[turn]))
             return false;
     }
     return true;
@@ -237,7 +245,8 @@ std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index
     std::mt19937 gen(seq);
     if (setup.openingplies >= 0) {
         index = -1;
-        return randomopening(setup.openingplies, gen);
+        char board[boardsize];
+        return randomopening(setup.openingplies, gen, board);
     }
     const auto suite = openingsuite();
     const int size = static_cast<int>(suite.size());
@@ -249,15 +258,17 @@ std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index
         // every time would replay the same games, which would only seem to
         // narrow the error bars. Two random moves, one a side, make it a
         // new opening much like the old.
-        initboard(cells);
+        char board[boardsize];
+        initboard(board);
         for (const piecemove &m : moves)
-            applymove(cells, m);
-        for (int turn = 0; turn < 2 && !gameover(); ++turn) {
-            piecemove m;
-            if (choosemove(sideletter(turn), 0, gen, m.from, m.to))
-                applymove(cells, m);
-            else
-                m = {};
+            applymove(board, m);
+        searcher search;
+        const playersettings randomplayer{.heuristic = 0};
+        for (int turn = 0; turn < 2 && !gameover(board); ++turn) {
+            // A side without a move passes: {-1, -1}.
+            const piecemove m = search.choosemove(board, sideletter(turn), randomplayer, gen).move;
+            if (m.from >= 0)
+                applymove(board, m);
             moves.push_back(m);
         }
     }
@@ -266,12 +277,19 @@ std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index
 
 gameresult playmatchgame(const matchsetup &setup, int game, const std::function<void(int)> &progress)
 {
+    searcher search;
+    return playmatchgame(search, setup, game, progress);
+}
+
+gameresult playmatchgame(searcher &search, const matchsetup &setup, int game,
+                         const std::function<void(int)> &progress)
+{
     int index = -1;
     const std::vector<piecemove> opening = pairopening(setup, (game + 1) / 2, index);
     const bool swapped = game % 2 == 0;
     const playersettings sides[2] = {setup.players[swapped ? 1 : 0], setup.players[swapped ? 0 : 1]};
     std::mt19937 gen = gamegenerator(setup.seed, game);
-    gameresult g = playgame(sides, setup.maxmoves, opening, gen, progress);
+    gameresult g = playgame(search, sides, setup.maxmoves, opening, gen, progress);
     g.number = game;
     g.opening = index;
     g.swapped = swapped;
@@ -490,18 +508,19 @@ std::string checkgame(const matchsetup &setup, const gameresult &g)
     if (static_cast<int>(g.played.size()) != g.moves)
         return "\"moves\" is " + std::to_string(g.moves) + " but the record holds " +
                std::to_string(g.played.size()) + " turns";
-    initboard(cells);
+    char board[boardsize];
+    initboard(board);
     for (std::size_t turn = 0; turn < g.played.size(); ++turn) {
-        if (gameover())
+        if (gameover(board))
             return "turn " + std::to_string(turn + 1) + " comes after the end of the game";
-        if (!legalturn(static_cast<int>(turn % 2), g.played[turn]))
+        if (!legalturn(board, static_cast<int>(turn % 2), g.played[turn]))
             return "turn " + std::to_string(turn + 1) + " is not a move of Player " +
                    std::to_string(playernumber(static_cast<int>(turn % 2)));
     }
     if (g.winner >= 0) {
-        if (g.moves == 0 || (g.moves - 1) % 2 != g.winner || !hasfilledgoal(sideletter(g.winner)))
+        if (g.moves == 0 || (g.moves - 1) % 2 != g.winner || !hasfilledgoal(board, sideletter(g.winner)))
             return "Player " + std::to_string(playernumber(g.winner)) + " has not won this game";
-    } else if (gameover() || g.moves != setup.maxmoves) {
+    } else if (gameover(board) || g.moves != setup.maxmoves) {
         return "the game ends before the move limit, yet has no winner";
     }
     return {};
@@ -569,9 +588,10 @@ std::vector<judgedopening> makeopenings(int count, int plies, std::uint32_t seed
     for (int tried = 1; tried <= maxcandidates && static_cast<int>(kept.size()) < count; ++tried) {
         std::mt19937 gen = gamegenerator(seed, tried);
         judgedopening o;
-        o.moves = randomopening(plies, gen);
-        const std::string position(cells, boardsize);
-        if (static_cast<int>(o.moves.size()) == plies && !gameover() && !positions.contains(position)) {
+        char board[boardsize];
+        o.moves = randomopening(plies, gen, board);
+        const std::string position(board, boardsize);
+        if (static_cast<int>(o.moves.size()) == plies && !gameover(board) && !positions.contains(position)) {
             for (const playersettings &judge : judges) {
                 const playersettings both[2] = {judge, judge};
                 const gameresult g = playgame(both, maxmoves, o.moves, gen);

@@ -4,42 +4,31 @@
 
 namespace engine {
 
-namespace {
-
-camptable makecamps()
+int generate(const position &pos, int side, move *moves, movegenstate &counts)
 {
-    camptable t{};
-    for (int i : topcamp)
-        t.bits[i + margin] |= 1;
-    for (int i : bottomcamp)
-        t.bits[i + margin] |= 2;
-    return t;
+    store out{moves};
+    return generate(pos, side, out, counts);
 }
 
-} // namespace
-
-const camptable camps = makecamps();
-
-int campcount(const char *board, const int (&camp)[10], char letter)
+void overflow(const position &pos, movegenstate &counts)
 {
-    int count = 0;
-    for (int i : camp)
-        count += board[i] == letter;
-    return count;
+    ++counts.overflows;
+    if (counts.overflowed)
+        counts.overflowed(pos.cell + padded(0));
 }
 
 void position::load(const char *board, int number)
 {
     std::memset(cell, '0', sizeof cell);
-    std::memcpy(cell + margin, board, boardsize);
+    std::memcpy(cell + padded(0), board, boardsize);
     for (int p = 0; p < paddedsize; ++p)
         cls[p] = classof(cell[p]);
     npieces[0] = npieces[1] = 0;
     for (int i = 0; i < boardsize; ++i) {
         if (board[i] == 'o')
-            piece[0][npieces[0]++] = static_cast<std::int16_t>(i + margin);
+            piece[0][npieces[0]++] = static_cast<std::int16_t>(padded(i));
         else if (board[i] == 'r')
-            piece[1][npieces[1]++] = static_cast<std::int16_t>(i + margin);
+            piece[1][npieces[1]++] = static_cast<std::int16_t>(padded(i));
     }
     prepared = false;
     marks.clear();
@@ -54,7 +43,7 @@ void position::prepare()
     const classview b{cls};
     for (int p = 0; p < paddedsize; ++p)
         jump[p] = step[p] = 0;
-    for (int p = margin; p < margin + boardsize; ++p) {
+    for (int p = padded(0); p < padded(boardsize); ++p) {
         jump[p] = static_cast<unsigned char>(b.jumps(p));
         step[p] = static_cast<unsigned char>(b.steps(p));
     }

@@ -9,28 +9,12 @@
 #include <cstdint>
 
 #include "board.h"
+#include "evaluate.h"
 #include "padded.h"
 #include "search.h"
 #include "sides.h"
 
 namespace engine {
-
-// Per-cell contributions to a score seen from 'r' under one heuristic
-// number, indexed by padded cell: what a piece of either side on that cell
-// adds, and whether the rearmost pieces count again (Back Moves).
-struct scoretable {
-    int r[paddedsize];
-    int o[paddedsize];
-    bool back;
-    int vweight;
-};
-
-// The table of a heuristic number for the current vweight; any number other
-// than 1 to 4 gives a table of zeros.
-const scoretable &scoring(int number);
-
-// Score of a 289-letter board seen from 'r'.
-int score(const char *board, const scoretable &table);
 
 // A successor as the move that makes it, with the successor's score for the
 // side that moved.
@@ -114,8 +98,7 @@ private:
     // Moves a piece of side from one cell to another.
     void relocate(int side, int from, int to)
     {
-        cell[from] = 'c';
-        cell[to] = sideletter(side);
+        applymove(cell, {from, to});
         cls[from] = empty;
         cls[to] = occupied;
         reclass(from, to);
@@ -141,9 +124,9 @@ private:
     }
 };
 
-// Shows the overflow box for pos; the live board then holds pos, as
-// successor generation leaves it.
-void overflow(const position &pos);
+// Counts pos, a position of the search of counts that met the limit of
+// successors, and hands it to the overflow callback when there is one.
+void overflow(const position &pos, movegenstate &counts);
 
 // The destinations successor generation keeps for each piece, searched
 // afresh on the board.
@@ -152,15 +135,18 @@ struct freshdestinations {
     const position &pos;
     view board;
     int side;
+    bool forwardonly;
     cellset found;
     std::int16_t queue[paddedsize];
 
-    freshdestinations(const position &p, view b, int s) : pos(p), board(b), side(s) {}
+    freshdestinations(const position &p, view b, int s, bool f) : pos(p), board(b), side(s), forwardonly(f) {}
 
     const cellset &operator()(int, int from)
     {
-        reach(board, from, found, pos.marks, queue);
-        keepgenerated(found, from, side);
+        const keptmoves k = keptfor(from, side, forwardonly);
+        reach(board, from, k.steps, found, pos.marks, queue);
+        if (forwardonly)
+            keeprange(found, k, side);
         return found;
     }
 };
@@ -175,7 +161,8 @@ struct freshdestinations {
 // (Back Moves), which a move changes only when it moves the mover's rearmost
 // piece or goes behind it.
 template <bool back, class sink, class source>
-int generatemoves(const position &pos, int side, sink &out, source &destinationsof)
+int generatemoves(const position &pos, int side, sink &out, source &destinationsof,
+                  movegenstate &counts)
 {
     const scoretable &table = *pos.table;
     const int *mine = side ? table.r : table.o;
@@ -195,11 +182,11 @@ int generatemoves(const position &pos, int side, sink &out, source &destinations
             if (side) {
                 const int rear = pieces[0];
                 other = from != rear ? rear : npieces > 1 ? pieces[1] : paddedsize;
-                base -= rowof(rear) * table.vweight;
+                base -= paddedrow(rear) * table.vweight;
             } else {
                 const int rear = pieces[npieces - 1];
                 other = from != rear ? rear : npieces > 1 ? pieces[npieces - 2] : 0;
-                base += (16 - rowof(rear)) * table.vweight;
+                base += (16 - paddedrow(rear)) * table.vweight;
             }
         }
 
@@ -209,40 +196,40 @@ int generatemoves(const position &pos, int side, sink &out, source &destinations
                 int s = base + mine[to];
                 if constexpr (back) {
                     if (side)
-                        s += rowof(to < other ? to : other) * table.vweight;
+                        s += paddedrow(to < other ? to : other) * table.vweight;
                     else
-                        s -= (16 - rowof(to > other ? to : other)) * table.vweight;
+                        s -= (16 - paddedrow(to > other ? to : other)) * table.vweight;
                 }
                 out.add(from, to, sign * s);
                 if (++count == maxsuccessors) {
-                    nodes += count;
-                    overflow(pos);
+                    counts.nodes += count;
+                    overflow(pos, counts);
                     return count;
                 }
             }
         }
     }
-    nodes += count;
+    counts.nodes += count;
     return count;
 }
 
 template <class sink, class source>
-int generatefrom(const position &pos, int side, sink &out, source &destinationsof)
+int generatefrom(const position &pos, int side, sink &out, source &destinationsof, movegenstate &counts)
 {
-    return pos.table->back ? generatemoves<true>(pos, side, out, destinationsof)
-                           : generatemoves<false>(pos, side, out, destinationsof);
+    return pos.table->back ? generatemoves<true>(pos, side, out, destinationsof, counts)
+                           : generatemoves<false>(pos, side, out, destinationsof, counts);
 }
 
 // Successor generation for side, searching every piece's destinations.
 template <class sink>
-int generate(const position &pos, int side, sink &out)
+int generate(const position &pos, int side, sink &out, movegenstate &counts)
 {
     if (pos.prepared) {
-        freshdestinations<maskview> fresh(pos, pos.view(), side);
-        return generatefrom(pos, side, out, fresh);
+        freshdestinations<maskview> fresh(pos, pos.view(), side, counts.curoptmovegen);
+        return generatefrom(pos, side, out, fresh, counts);
     }
-    freshdestinations<classview> fresh(pos, classview{pos.cls}, side);
-    return generatefrom(pos, side, out, fresh);
+    freshdestinations<classview> fresh(pos, classview{pos.cls}, side, counts.curoptmovegen);
+    return generatefrom(pos, side, out, fresh, counts);
 }
 
 // A sink that stores the moves.
@@ -256,6 +243,6 @@ struct store {
 };
 
 // The same, storing the moves.
-int generate(const position &pos, int side, move *moves);
+int generate(const position &pos, int side, move *moves, movegenstate &counts);
 
 } // namespace engine

@@ -1,35 +1,35 @@
+#include "evaluate.h"
+
 #include <cstring>
 
 #include "board.h"
-#include "engine.h"
-#include "search.h"
-
-int vweight = 3;
 
 namespace engine {
 
 namespace {
 
 // Split weights of the goal camps, in the order of topcamp / bottomcamp.
-const int topweights[10] = {10, 10, 10, 10, 5, 10, 10, 5, 5, 10};
-const int bottomweights[10] = {10, 5, 5, 10, 10, 5, 10, 10, 10, 10};
+constexpr int topweights[10] = {10, 10, 10, 10, 5, 10, 10, 5, 5, 10};
+constexpr int bottomweights[10] = {10, 5, 5, 10, 10, 5, 10, 10, 10, 10};
 
 // Distance from the star's vertical centre line, rounded down.
-int centredistance(int i)
+constexpr int centredistance(int i)
 {
-    const int d = 2 * (i % boardrows) - i / boardrows - 8;
+    const int d = 2 * columnof(i) - rowof(i) - 8;
     return (d < 0 ? -d : d) / 2;
 }
 
-// The five tables, rebuilt whenever vweight differs from what they were
-// built for.
-scoretable tables[5];
-bool built = false;
+struct scoretables {
+    scoretable number[5];
+};
 
-void build()
+// The five tables, constant from the start: searches on any thread share
+// them.
+constexpr scoretables build()
 {
+    scoretables all{};
     for (int number = 0; number <= 4; ++number) {
-        scoretable &t = tables[number];
+        scoretable &t = all.number[number];
         t.back = number == 4;
         t.vweight = vweight;
         for (int p = 0; p < paddedsize; ++p)
@@ -37,39 +37,39 @@ void build()
         if (number == 0)
             continue;
         for (int i = 0; i < boardsize; ++i) {
-            const int row = i / boardrows;
+            const int row = rowof(i);
             int r = row * vweight;
             int o = -(16 - row) * vweight;
             if (number >= 2) {
                 r -= centredistance(i);
                 o += centredistance(i);
             }
-            t.r[i + margin] = r;
-            t.o[i + margin] = o;
+            t.r[padded(i)] = r;
+            t.o[padded(i)] = o;
         }
         if (number >= 3) {
             for (int k = 0; k < 10; ++k) {
-                t.o[topcamp[k] + margin] -= topweights[k];
-                t.r[bottomcamp[k] + margin] += bottomweights[k];
+                t.o[padded(topcamp[k])] -= topweights[k];
+                t.r[padded(bottomcamp[k])] += bottomweights[k];
             }
         }
     }
-    built = true;
+    return all;
 }
+
+constexpr scoretables tables = build();
 
 } // namespace
 
 const scoretable &scoring(int number)
 {
-    if (!built || tables[0].vweight != vweight)
-        build();
-    return tables[number >= 1 && number <= 4 ? number : 0];
+    return tables.number[number >= 1 && number <= 4 ? number : 0];
 }
 
 int score(const char *board, const scoretable &table)
 {
-    const int *r = table.r + margin;
-    const int *o = table.o + margin;
+    const int *r = table.r + padded(0);
+    const int *o = table.o + padded(0);
     // Without branches, so that the compiler can vectorise the pass.
     int s = 0;
     for (int i = 0; i < boardsize; ++i)
@@ -78,13 +78,12 @@ int score(const char *board, const scoretable &table)
     if (table.back) {
         const void *firstr = std::memchr(board, 'r', boardsize);
         if (firstr)
-            s += static_cast<int>(static_cast<const char *>(firstr) - board) / boardrows *
-                 table.vweight;
+            s += rowof(static_cast<int>(static_cast<const char *>(firstr) - board)) * table.vweight;
         int lasto = boardsize - 1;
         while (lasto >= 0 && board[lasto] != 'o')
             --lasto;
         if (lasto >= 0)
-            s -= (16 - lasto / boardrows) * table.vweight;
+            s -= (16 - rowof(lasto)) * table.vweight;
     }
     return s;
 }

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "board.h"
-#include "search.h"
 
 namespace engine {
 
@@ -18,13 +17,20 @@ namespace engine {
 constexpr int margin = 2 * boardrows + 2;
 constexpr int paddedsize = boardsize + 2 * margin;
 
-// Index offsets of directions 1 to 6.
-constexpr int offsets[6] = {-18, -17, 1, 18, 17, -1};
-
-// Row of a padded cell.
-constexpr int rowof(int padded)
+constexpr int padded(int index)
 {
-    return (padded - margin + 3 * boardrows) / boardrows - 3;
+    return index + margin;
+}
+
+constexpr int unpadded(int cell)
+{
+    return cell - margin;
+}
+
+// Row of a padded cell, also of one in the margin.
+constexpr int paddedrow(int cell)
+{
+    return (cell - margin + 3 * boardrows) / boardrows - 3;
 }
 
 // A set of cell indices.
@@ -180,21 +186,36 @@ inline void stepsinto(cellset &found, int x, unsigned steps)
 }
 
 // Number of cells of a camp that hold letter.
-int campcount(const char *board, const int (&camp)[10], char letter);
+constexpr int campcount(const char *board, const int (&camp)[10], char letter)
+{
+    int count = 0;
+    for (int i : camp)
+        count += board[i] == letter;
+    return count;
+}
 
 // Goal-camp membership by padded cell: 1 top camp ('o' goal), 2 bottom camp
 // ('r' goal).
 struct camptable {
     unsigned char bits[paddedsize];
 };
-extern const camptable camps;
+inline constexpr camptable camps = [] {
+    camptable t{};
+    for (int i : topcamp)
+        t.bits[padded(i)] |= 1;
+    for (int i : bottomcamp)
+        t.bits[padded(i)] |= 2;
+    return t;
+}();
 
-// The cells a piece on from can reach: steps and chains of jumps. Lists the
-// landings in queue and returns their number.
+// The cells a piece on from can reach: the steps of the directions in
+// keptsteps and chains of jumps. Lists the landings in queue and returns
+// their number.
 template <class view>
-int reach(const view &board, int from, cellset &found, stampmarks &marks, std::int16_t *queue)
+int reach(const view &board, int from, unsigned keptsteps, cellset &found, stampmarks &marks,
+          std::int16_t *queue)
 {
-    stepsinto(found, from, board.steps(from));
+    stepsinto(found, from, board.steps(from) & keptsteps);
     if (!board.jumps(from))
         return 0;
     const int landings = addjumps(board, from, marks.fresh(), queue);
@@ -203,34 +224,54 @@ int reach(const view &board, int from, cellset &found, stampmarks &marks, std::i
     return landings;
 }
 
-// Drops from found what successor generation leaves out for the piece of
-// side on from: the sideways step between the two middle cells of the widest
-// row of its goal camp, and, with "Optimize Movegen", every move that ends
-// in a row behind the piece's row. Cells come in ascending order, so the
-// kept rows are a range of cells: from the start of the piece's row for 'r',
-// up to the end of it for 'o'.
-inline void keepgenerated(cellset &found, int from, int side)
+// What successor generation keeps of the moves of the piece of side on
+// from: the one home of its filter. It leaves out the sideways step between
+// the two middle cells of the widest row of the side's goal camp, and, with
+// "Optimize Movegen" (forwardonly), every move that ends in a row behind the
+// piece's row. Kept are the steps of the directions in steps (bits 0 to 5)
+// and the jump landings from lo up to hi (padded, hi excluded): cells come
+// in ascending order, so the kept rows are a range of cells, from the start
+// of the piece's row for 'r', up to the end of it for 'o'.
+struct keptmoves {
+    unsigned steps;
+    int lo, hi;
+};
+
+constexpr keptmoves keptfor(int from, int side, bool forwardonly)
 {
-    const int goalstep = (side ? 231 : 56) + margin;
-    if (from == goalstep)
-        found.reset(goalstep + 1);
-    else if (from == goalstep + 1)
-        found.reset(goalstep);
-    if (!curoptmovegen)
-        return;
+    constexpr unsigned rightward = 1u << 2, leftward = 1u << 5;
+    constexpr unsigned stepsup = 1u << 0 | 1u << 1 | rightward | leftward;
+    constexpr unsigned stepsdown = 1u << 3 | 1u << 4 | rightward | leftward;
+    keptmoves k{forwardonly ? (side ? stepsdown : stepsup) : 63u, 0, paddedsize};
+    // The middle cells of row 3 (56, 57) for 'o', of row 13 (231, 232) for 'r'.
+    const int goalstep = padded(side ? cellat(13, 10) : cellat(3, 5));
+    if (static_cast<unsigned>(from - goalstep) <= 1)
+        k.steps &= from == goalstep ? ~rightward : ~leftward;
+    if (forwardonly) {
+        const int rowstart = padded(cellat(paddedrow(from), 0));
+        if (side)
+            k.lo = rowstart;
+        else
+            k.hi = rowstart + boardrows;
+    }
+    return k;
+}
+
+// Drops from found every cell outside the landings k keeps for side (only
+// one end of the range can cut anything).
+inline void keeprange(cellset &found, const keptmoves &k, int side)
+{
     constexpr int words = sizeof found.w / sizeof found.w[0];
-    const int rowstart = margin + rowof(from) * boardrows;
     if (side) {
-        const int w = rowstart >> 6;
-        for (int k = 0; k < w; ++k)
-            found.w[k] = 0;
-        found.w[w] &= ~std::uint64_t{0} << (rowstart & 63);
+        const int w = k.lo >> 6;
+        for (int q = 0; q < w; ++q)
+            found.w[q] = 0;
+        found.w[w] &= ~std::uint64_t{0} << (k.lo & 63);
     } else {
-        const int end = rowstart + boardrows;
-        const int w = end >> 6;
-        found.w[w] &= ~(~std::uint64_t{0} << (end & 63));
-        for (int k = w + 1; k < words; ++k)
-            found.w[k] = 0;
+        const int w = k.hi >> 6;
+        found.w[w] &= ~(~std::uint64_t{0} << (k.hi & 63));
+        for (int q = w + 1; q < words; ++q)
+            found.w[q] = 0;
     }
 }
 

@@ -7,39 +7,42 @@
 
 namespace {
 
-// The live board as the rules see it, with the range test in place of the
-// search's margin.
-struct liveview {
+// A 289-letter board as the rules see it, with the range test in place of
+// the search's margin.
+struct boardview {
+    const char *letters;
+
     unsigned hop(int i) const
     {
-        return static_cast<unsigned>(i) < static_cast<unsigned>(boardsize) && cells[i] != 'c' &&
-               cells[i] != '0';
+        return static_cast<unsigned>(i) < static_cast<unsigned>(boardsize) && letters[i] != 'c' &&
+               letters[i] != '0';
     }
     unsigned land(int i) const
     {
-        return static_cast<unsigned>(i) < static_cast<unsigned>(boardsize) && cells[i] == 'c';
+        return static_cast<unsigned>(i) < static_cast<unsigned>(boardsize) && letters[i] == 'c';
     }
     unsigned jumps(int x) const
     {
         // Away from the ends of the array no jump needs the range test.
         if (x >= 2 * 18 && x < boardsize - 2 * 18)
-            return engine::jumpsfrom(inner{}, x);
+            return engine::jumpsfrom(inner{letters}, x);
         return engine::jumpsfrom(*this, x);
     }
     unsigned steps(int x) const
     {
         if (x >= 18 && x < boardsize - 18)
-            return engine::stepsfrom(inner{}, x);
+            return engine::stepsfrom(inner{letters}, x);
         return engine::stepsfrom(*this, x);
     }
 
     struct inner {
-        unsigned hop(int i) const { return cells[i] != 'c' && cells[i] != '0'; }
-        unsigned land(int i) const { return cells[i] == 'c'; }
+        const char *letters;
+        unsigned hop(int i) const { return letters[i] != 'c' && letters[i] != '0'; }
+        unsigned land(int i) const { return letters[i] == 'c'; }
     };
 };
 
-// The caller's destination map as the set of cells reached.
+// The caller's destination map as the set of letters reached.
 struct bytemap {
     char *map;
     bool test(int i) const { return map[i] != 0; }
@@ -48,27 +51,27 @@ struct bytemap {
 
 } // namespace
 
-void findmoves(int start, char *map)
+void findmoves(const char *board, int start, char *map)
 {
     std::memset(map, 0, boardsize);
     bytemap found{map};
-    engine::destinations(liveview{}, start, found);
+    engine::destinations(boardview{board}, start, found);
 }
 
-void findjumps(int from, char *map)
+void findjumps(const char *board, int from, char *map)
 {
     bytemap found{map};
     std::int16_t queue[engine::paddedsize];
-    engine::addjumps(liveview{}, from, found, queue);
+    engine::addjumps(boardview{board}, from, found, queue);
 }
 
-bool gameover()
+bool gameover(const char *board)
 {
-    return hasfilledgoal('o') || hasfilledgoal('r');
+    return hasfilledgoal(board, 'o') || hasfilledgoal(board, 'r');
 }
 
-bool hasfilledgoal(char side)
+bool hasfilledgoal(const char *board, char side)
 {
-    return side == 'o' ? engine::campcount(cells, topcamp, 'o') == 10
-                       : engine::campcount(cells, bottomcamp, 'r') == 10;
+    return side == 'o' ? engine::campcount(board, topcamp, 'o') == 10
+                       : engine::campcount(board, bottomcamp, 'r') == 10;
 }

@@ -1,16 +1,16 @@
-// Move rules and the win test. Both read only the live board `cells`.
+// Move rules and the win test, on the board they are given (289 letters).
 #pragma once
 
 // Fills map (289 bytes, cleared here) with 1 at every legal destination of
 // the piece on start: steps to empty neighbours and every landing hole of a
 // chain of jumps.
-void findmoves(int start, char *map);
+void findmoves(const char *board, int start, char *map);
 
 // Adds every landing hole reachable by jumps from `from`; never clears.
-void findjumps(int from, char *map);
+void findjumps(const char *board, int from, char *map);
 
 // True when either side has filled its goal camp with its own letter.
-bool gameover();
+bool gameover(const char *board);
 
 // True when side ('o' or 'r') has filled its goal camp with its own letter.
-bool hasfilledgoal(char side);
+bool hasfilledgoal(const char *board, char side);

@@ -1,25 +1,18 @@
+#include "search.h"
+
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "board.h"
 #include "engine.h"
-#include "search.h"
-
-int curplies = 3;
-bool cursortmoves = true;
-bool curbestmovefirst = true;
+#include "rules.h"
 
 namespace {
 
 using engine::cellset;
 using engine::move;
-
-// Step directions as bits 0 to 5 (directions 1 to 6): up-left, up-right,
-// right, down-right, down-left, left.
-constexpr unsigned rightward = 1u << 2, leftward = 1u << 5;
-constexpr unsigned stepsup = 1u << 0 | 1u << 1 | rightward | leftward;
-constexpr unsigned stepsdown = 1u << 3 | 1u << 4 | rightward | leftward;
 
 // What a piece found at a node two plies above the leaves: how many
 // successors it makes and the best score it adds, and every cell whose class
@@ -43,18 +36,23 @@ struct plyframe {
     bool recorded = false;
 };
 
-// One search over one position played forward and back in place. The frames
-// are allocated before the search starts, one per level below the root, so
-// memory grows with the depth only and the search itself allocates nothing.
-class searcher {
+// One search over one position played forward and back in place, with the
+// parameters and counters of its searcher. The frames are allocated before
+// the search starts, one per level below the root, so memory grows with the
+// depth only and the search itself allocates nothing. Every node above the
+// last two plies looks at the stop flag; once the flag is up every node
+// returns at once, with a score of no meaning.
+class tree {
 public:
-    searcher(const char *board, int depth, int number)
-        : frames(static_cast<std::size_t>(std::max(curplies - depth, 0) + 1)), rootdepth(depth)
+    tree(const char *board, int depth, int number, int curplies, bool sortmoves, bool bestmovefirst,
+         movegenstate &counts, const std::atomic<bool> &stop)
+        : frames(static_cast<std::size_t>(std::max(curplies - depth, 0) + 1)), rootdepth(depth),
+          curplies(curplies), counts(counts), stop(stop)
     {
         pos.load(board, number);
         pos.prepare();
-        sort = cursortmoves;
-        bestfirst = !cursortmoves && curbestmovefirst;
+        sort = sortmoves;
+        bestfirst = !sortmoves && bestmovefirst;
         // One ply above the leaves an ordered search needs only the count
         // and the best score, which pieces untouched by the last two moves
         // can take from two plies before. Back Moves scores depend on other
@@ -81,7 +79,7 @@ public:
     int generate(int depth, int side)
     {
         plyframe &f = frame(depth);
-        const int count = engine::generate(pos, side, f.moves);
+        const int count = engine::generate(pos, side, f.moves, counts);
         for (int k = 0; k < count; ++k) {
             f.order[k] = static_cast<unsigned char>(k);
             f.score[k] = f.moves[k].score;
@@ -122,6 +120,8 @@ public:
 
     plyframe &frame(int depth) { return frames[static_cast<std::size_t>(depth - rootdepth)]; }
 
+    bool stopped() const { return stop.load(std::memory_order_relaxed); }
+
 private:
     // Exchanges the best of the entries k.. into entry k the way the
     // ordering's exchange sort does; k = 0 alone is "Best Move First".
@@ -153,33 +153,14 @@ private:
             out.best = std::max(out.best, sign * mine[to]);
         };
 
-        // Steps: forward-only keeps the sideways ones and those of the
-        // side's own direction; the goal camp's middle step is never kept.
-        unsigned steps = view.steps(from);
-        if (curoptmovegen)
-            steps &= side ? stepsdown : stepsup;
-        const int goalstep = (side ? 231 : 56) + engine::margin;
-        if (from == goalstep)
-            steps &= ~rightward;
-        else if (from == goalstep + 1)
-            steps &= ~leftward;
-        for (; steps; steps &= steps - 1)
-            take(from + engine::offsets[__builtin_ctz(steps)]);
+        const engine::keptmoves kept = engine::keptfor(from, side, counts.curoptmovegen);
+        for (unsigned steps = view.steps(from) & kept.steps; steps; steps &= steps - 1)
+            take(from + offsets[__builtin_ctz(steps)]);
 
-        // Jumps: forward-only keeps the landings up to the end of the row
-        // for 'o', from its start for 'r'.
         std::int16_t landings[engine::paddedsize];
         const int n = view.jumps(from) ? engine::addjumps(view, from, pos.marks.fresh(), landings) : 0;
-        int lo = 0, hi = engine::paddedsize;
-        if (curoptmovegen) {
-            const int rowstart = engine::margin + engine::rowof(from) * boardrows;
-            if (side)
-                lo = rowstart;
-            else
-                hi = rowstart + boardrows;
-        }
         for (int k = 0; k < n; ++k)
-            if (landings[k] >= lo && landings[k] < hi)
+            if (landings[k] >= kept.lo && landings[k] < kept.hi)
                 take(landings[k]);
 
         if (read) {
@@ -189,7 +170,7 @@ private:
             const engine::classview cls{pos.cls};
             for (int k = -1; k < n; ++k) {
                 const int x = k < 0 ? from : landings[k];
-                for (int d : engine::offsets) {
+                for (int d : offsets) {
                     read->set(x + d);
                     if (cls.hop(x + d))
                         read->set(x + 2 * d);
@@ -271,7 +252,7 @@ private:
         add(fresh);
         if (count >= maxsuccessors)
             return -1;
-        nodes += count;
+        counts.nodes += count;
         return count;
     }
 
@@ -286,13 +267,13 @@ private:
                 count = reused(depth, side, top);
             if (count < 0) {
                 best out;
-                count = engine::generate(pos, side, out);
+                count = engine::generate(pos, side, out, counts);
                 top = out.top;
             }
             alpha = std::max(alpha, top);
         } else {
             inorder out{alpha, beta};
-            count = engine::generate(pos, side, out);
+            count = engine::generate(pos, side, out, counts);
             alpha = out.alpha;
         }
         if (count == 0) {
@@ -307,6 +288,12 @@ private:
     {
         if (depth + 1 >= curplies)
             return lastply(depth, side, beta, alpha, leafdepth);
+        // Polled here, at every node whose successors are searched in turn:
+        // a node one ply above the last searches at most 100 successors
+        // whose own successors are only counted and scored, well under a
+        // millisecond.
+        if (stopped())
+            return alpha;
         const int count = generate(depth, side);
         if (count == 0) {
             leafdepth = depth;
@@ -326,26 +313,97 @@ private:
 
     std::vector<plyframe> frames;
     int rootdepth;
+    int curplies;
+    movegenstate &counts;
+    const std::atomic<bool> &stop;
     bool sort, bestfirst, reuse;
 };
 
-} // namespace
-
-int alphabeta(const char *position, int depth, char side, int beta, int alpha, int number,
-              int &leafdepth)
+// A legal move of side on board, any of them, drawn from gen; {-1, -1} when
+// side has none.
+piecemove randommove(const char *board, char side, std::mt19937 &gen)
 {
-    copyboard(position, cells);
-    searcher s(position, depth, number);
-    return s.node(depth, sideindex(side), beta, alpha, leafdepth);
+    int pieces[10];
+    int npieces = 0;
+    for (int i = 0; i < boardsize && npieces < 10; ++i)
+        if (board[i] == side)
+            pieces[npieces++] = i;
+
+    // Drawing only ends on a piece with a destination: make sure there is one.
+    char map[boardsize];
+    bool anymove = false;
+    for (int p = 0; p < npieces && !anymove; ++p) {
+        findmoves(board, pieces[p], map);
+        anymove = std::memchr(map, 1, boardsize) != nullptr;
+    }
+    if (!anymove)
+        return {};
+
+    for (;;) {
+        const int piece = pieces[gen() % npieces];
+        findmoves(board, piece, map);
+        for (int i = 0; i < boardsize; ++i)
+            if (map[i] == 1 && gen() % 10 >= 7)
+                return {piece, i};
+    }
 }
 
-void bestmove(const char *position, int depth, char side, int number, char *result)
+} // namespace
+
+searchresult searcher::choosemove(const char *board, char side, const playersettings &settings,
+                                  std::mt19937 &gen)
 {
-    copyboard(position, cells);
+    nodes = 0;
+    overflows = 0;
+    searchresult result;
+    switch (settings.heuristic) {
+    case 0:
+        result.move = randommove(board, side, gen);
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        usesettings(settings);
+        result.move = root(board, 0, side, settings.heuristic);
+        result.stopped = stopped();
+        break;
+    default:
+        break;
+    }
+    result.nodes = nodes;
+    result.overflows = overflows;
+    return result;
+}
+
+void searcher::usesettings(const playersettings &s)
+{
+    curplies = s.plies;
+    curoptmovegen = s.optmovegen;
+    cursortmoves = s.sortmoves;
+    curbestmovefirst = s.bestmovefirst;
+}
+
+int searcher::alphabeta(const char *position, int depth, char side, int beta, int alpha, int number,
+                        int &leafdepth)
+{
+    tree t(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, stopflag);
+    return t.node(depth, sideindex(side), beta, alpha, leafdepth);
+}
+
+void searcher::bestmove(const char *position, int depth, char side, int number, char *result)
+{
     copyboard(position, result);
-    if (side != 'o' && side != 'r')
-        return;
-    searcher s(position, depth, number);
+    const piecemove m = root(position, depth, side, number);
+    if (m.from >= 0)
+        applymove(result, m);
+}
+
+piecemove searcher::root(const char *position, int depth, char side, int number)
+{
+    if ((side != 'o' && side != 'r') || stopped())
+        return {};
+    tree s(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, stopflag);
     const int me = sideindex(side);
     const int count = s.generate(depth, me);
     plyframe &f = s.frame(depth);
@@ -356,6 +414,8 @@ void bestmove(const char *position, int depth, char side, int number, char *resu
     // The root searches every successor, each with the window narrowed by
     // the best so far; on equal scores a strictly shallower last leaf wins.
     for (int k = 0; k < count; ++k) {
+        if (s.stopped())
+            return {};
         const move &m = s.successor(f, k, count);
         const int v = s.child(m, depth + 1, me, -best, -infinity, leafdepth);
         if (v > best || (v == best && leafdepth < chosenleafdepth)) {
@@ -364,8 +424,25 @@ void bestmove(const char *position, int depth, char side, int number, char *resu
             chosen = &m;
         }
     }
-    if (chosen) {
-        result[chosen->from - engine::margin] = 'c';
-        result[chosen->to - engine::margin] = side;
+    if (!chosen || s.stopped())
+        return {};
+    return {engine::unpadded(chosen->from), engine::unpadded(chosen->to)};
+}
+
+int searcher::movegen(const char *board, char side, successorlist &list)
+{
+    list.count = 0;
+    // No other letter has pieces of a side.
+    if (side != 'o' && side != 'r')
+        return 0;
+    engine::position pos;
+    pos.load(board, 0);
+    move moves[maxsuccessors];
+    const int count = engine::generate(pos, sideindex(side), moves, *this);
+    for (int k = 0; k < count; ++k) {
+        copyboard(board, list.boards[k]);
+        applymove(list.boards[k], {engine::unpadded(moves[k].from), engine::unpadded(moves[k].to)});
     }
+    list.count = count;
+    return count;
 }

@@ -1,5 +1,5 @@
 // A computer player's search settings, as the configuration dialog sets
-// them up, and the one way to make them the active search parameters.
+// them up.
 #pragma once
 
 struct playersettings {
@@ -14,12 +14,3 @@ struct playersettings {
 
 // The settings of player 0 or 1 as the game holds them (state.h).
 playersettings settingsof(int player);
-
-// The active search parameters as settings, to be put back later with
-// usesettings (heuristic setting 0: the search parameters hold none).
-playersettings activesettings();
-
-// Makes s the active search parameters (curplies, curoptmovegen,
-// cursortmoves, curbestmovefirst) and returns the heuristic setting to hand
-// to choosemove.
-int usesettings(const playersettings &s);

@@ -5,14 +5,15 @@
 
 namespace {
 
-using boardtest = enginetest;
+using boardtest = testing::Test;
 
 TEST_F(boardtest, InitialPositionHasTheCampsFilledAndTheRestOfTheStarEmpty)
 {
-    cells[144] = 'o';
+    char cells[boardsize];
+    std::memset(cells, 'x', boardsize);
     initboard(cells);
 
-    EXPECT_EQ(live(), initialposition());
+    EXPECT_EQ(tolive(cells), initialposition());
     EXPECT_EQ(std::count(cells, cells + boardsize, 'r'), 10);
     EXPECT_EQ(std::count(cells, cells + boardsize, 'o'), 10);
     EXPECT_EQ(std::count(cells, cells + boardsize, 'c'), 101);
@@ -62,43 +63,6 @@ TEST_F(boardtest, InstarHoldsForExactlyThe121HolesOfTheStar)
     EXPECT_EQ(holes, 121);
 }
 
-TEST_F(boardtest, CellxyGivesTheTopLeftCornerOfTheBox)
-{
-    struct {
-        int index, x, y;
-    } const cases[] = {
-        {4, 238, 12},  {144, 238, 204}, {284, 238, 396}, {68, 94, 108},
-        {220, 382, 300}, {0, 142, 12},  {272, -50, 396},
-    };
-    for (const auto &c : cases) {
-        int x = 0, y = 0;
-        cellxy(c.index, x, y);
-        EXPECT_EQ(x, c.x) << "index " << c.index;
-        EXPECT_EQ(y, c.y) << "index " << c.index;
-    }
-}
-
-TEST_F(boardtest, BoxesOfTheStarLieWithinTheBoardImage)
-{
-    int minx = 1000, maxx = -1000, miny = 1000, maxy = -1000;
-    for (int i = 0; i < boardsize; ++i) {
-        int x = 0, y = 0;
-        cellxy(i, x, y);
-        EXPECT_GE(x, -50);
-        EXPECT_LE(x, 526);
-        if (!isstarcell(i))
-            continue;
-        minx = std::min(minx, x);
-        maxx = std::max(maxx, x);
-        miny = std::min(miny, y);
-        maxy = std::max(maxy, y);
-    }
-    EXPECT_EQ(minx, 94);
-    EXPECT_EQ(maxx, 382);
-    EXPECT_EQ(miny, 12);
-    EXPECT_EQ(maxy, 396);
-}
-
 TEST_F(boardtest, NextcellAddsTheDirectionsOffsetWithoutRangeTest)
 {
     struct {
@@ -146,8 +110,9 @@ TEST_F(boardtest, CopyboardCopiesExactly289Letters)
     EXPECT_EQ(std::count(destination + 1, destination + 1 + boardsize, 'x'), boardsize);
 
     const testboard other = withpieces({144}, {127});
-    copyboard(other.data(), cells);
-    EXPECT_EQ(live(), other);
+    testboard copy{};
+    copyboard(other.data(), copy.data());
+    EXPECT_EQ(copy, other);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ sed -n 2p "$work/q.csv" | grep -q '^1,"H2:1,nosort","H5:1,noopt,nobest",unfinish
 sed -n 3p "$work/q.csv" | grep -q '^2,"H5:1,noopt,nobest","H2:1,nosort",unfinished,4,.*,1$' ||
     fail "CSV row: $(sed -n 3p "$work/q.csv")"
 
-# Shared out over worker processes: the same output, in the same order, apart
+# Shared out over threads: the same output, in the same order, apart
 # from the times; game n is the same game whatever the number of games.
 notimes() {
     sed -E 's/[0-9]+\.[0-9]+ ms/ms/g; s/ +[0-9]+\.[0-9]+$//; s/"ms[a-z_]*": [0-9.]+//g' "$1"
@@ -81,6 +81,31 @@ done
     --csv "$work/j2.csv" >/dev/null
 [ "$(stable "$work/j2.csv")" = "$(stable "$work/j1.csv" | head -3)" ] ||
     fail "the first games of a longer match differ"
+
+# --jobs plays on threads of the one process. A low limit of open files does
+# not stop many jobs, and the output stays that of one job.
+"$cli" match --p1 H2:1 --p2 H1 --games 40 --max-moves 30 --seed 3 --jobs 1 >"$work/one.txt" ||
+    fail "40 games on one job exit with $?"
+(ulimit -n 16 && exec "$cli" match --p1 H2:1 --p2 H1 --games 40 --max-moves 30 --seed 3 --jobs 1024) \
+    >"$work/many.txt" 2>&1 || fail "--jobs 1024 with 16 open files exits with $?: $(tail -3 "$work/many.txt")"
+[ "$(notimes "$work/one.txt")" = "$(notimes "$work/many.txt")" ] ||
+    fail "--jobs 1024 differs from --jobs 1: $(diff <(notimes "$work/one.txt") <(notimes "$work/many.txt"))"
+
+# No other process plays a game, so none plays on when the match is killed:
+# once both games' threads run, the match has no child process, and SIGTERM
+# ends it.
+"$cli" match --p1 H4:8,noopt,nosort,nobest --p2 H4:8,noopt,nosort,nobest --games 2 --jobs 2 \
+    >/dev/null 2>&1 &
+pid=$!
+while [ "$(ls "/proc/$pid/task" 2>/dev/null | wc -l)" -lt 3 ] && kill -0 "$pid" 2>/dev/null; do
+    sleep 0.01
+done
+[ "$(ls "/proc/$pid/task" 2>/dev/null | wc -l)" -ge 3 ] || fail "match --jobs 2 ended without playing on two threads"
+children=$(ps -o pid= --ppid "$pid")
+[ -z "$children" ] || fail "match --jobs 2 has child processes: $children"
+kill -TERM "$pid"
+wait "$pid"
+[ $? = 143 ] || fail "SIGTERM does not end match --jobs 2"
 
 # The first player's score and Elo difference, and the first move's, in text
 # and JSON.

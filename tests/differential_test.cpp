@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "board.h"
-#include "hooks.h"
 #include "players.h"
 #include "reference.h"
 #include "rules.h"
@@ -258,24 +257,22 @@ void setparameters(int plies, options o)
     benchplayers::reference::setoptions(s);
 }
 
-std::vector<nodecount> engineboxes;
-
-int recordbox(const char *text)
+// The engine's searcher, the one benchplayers::engine sets up.
+searcher &oursearch()
 {
-    EXPECT_STREQ(text, "Movegen overflow");
-    engineboxes.push_back(nodes);
-    return 1;
+    return benchplayers::engine::search();
 }
+
+// The node count at each position of the engine's search that met the
+// limit of successors, as the reference records its boxes.
+std::vector<nodecount> engineboxes;
 
 struct hooked {
     hooked()
     {
-        saved = hooks;
-        hooks = gamehooks{};
-        hooks.messagebox = recordbox;
+        oursearch().overflowed = [](const char *) { engineboxes.push_back(oursearch().nodes); };
     }
-    ~hooked() { hooks = saved; }
-    gamehooks saved;
+    ~hooked() { oursearch().overflowed = nullptr; }
 };
 
 std::string describe(const testposition &p, int number, int plies, int combination)
@@ -291,16 +288,16 @@ std::string describe(const testposition &p, int number, int plies, int combinati
 bool samesearch(const testposition &p, int number, int plies, int combination)
 {
     setparameters(plies, optionsof(combination));
-    nodes = reference::nodes = 0;
+    oursearch().nodes = reference::nodes = 0;
     engineboxes.clear();
     reference::overflowboxes.clear();
     board mine, theirs;
-    bestmove(p.cells.data(), 0, p.side, number, mine.data());
+    oursearch().bestmove(p.cells.data(), 0, p.side, number, mine.data());
     reference::bestmove(p.cells.data(), 0, p.side, number, theirs.data());
     EXPECT_EQ(mine, theirs) << describe(p, number, plies, combination);
-    EXPECT_EQ(nodes, reference::nodes) << describe(p, number, plies, combination);
+    EXPECT_EQ(oursearch().nodes, reference::nodes) << describe(p, number, plies, combination);
     EXPECT_EQ(engineboxes, reference::overflowboxes) << describe(p, number, plies, combination);
-    return mine == theirs && nodes == reference::nodes && engineboxes == reference::overflowboxes;
+    return mine == theirs && oursearch().nodes == reference::nodes && engineboxes == reference::overflowboxes;
 }
 
 // A search to run: position, heuristic number, plies and option combination.
@@ -398,7 +395,7 @@ TEST(DifferentialPositions, CoverTheExtremes)
     EXPECT_GE(stuck, 2);
 }
 
-// Successor lists, what movegen leaves on the live board, evaluation and
+// Successor lists, evaluation and
 // destination maps, position by position.
 TEST(DifferentialPositions, SuccessorsScoresAndDestinationsAgree)
 {
@@ -408,13 +405,11 @@ TEST(DifferentialPositions, SuccessorsScoresAndDestinationsAgree)
     for (const testposition &p : all) {
         for (char side : {'o', 'r'}) {
             for (bool forwardonly : {false, true}) {
-                curoptmovegen = reference::curoptmovegen = forwardonly;
-                nodes = reference::nodes = 5;
+                oursearch().curoptmovegen = reference::curoptmovegen = forwardonly;
+                oursearch().nodes = reference::nodes = 5;
                 engineboxes.clear();
                 reference::overflowboxes.clear();
-                std::memset(cells, 'x', boardsize);
-                const int count = movegen(p.cells.data(), side, mine);
-                EXPECT_EQ(0, std::memcmp(cells, p.cells.data(), boardsize)) << p.name;
+                const int count = oursearch().movegen(p.cells.data(), side, mine);
                 reference::successorlist *theirs = reference::movegen(p.cells.data(), side);
                 ASSERT_EQ(count, theirs->count) << p.name << ", " << side;
                 EXPECT_EQ(mine.count, count);
@@ -422,7 +417,7 @@ TEST(DifferentialPositions, SuccessorsScoresAndDestinationsAgree)
                     EXPECT_EQ(0, std::memcmp(mine.boards[k], theirs->boards[k], boardsize))
                         << p.name << ", " << side << ", successor " << k;
                 reference::release(theirs);
-                EXPECT_EQ(nodes, reference::nodes) << p.name;
+                EXPECT_EQ(oursearch().nodes, reference::nodes) << p.name;
                 EXPECT_EQ(engineboxes, reference::overflowboxes) << p.name;
             }
             for (int number = -1; number <= 5; ++number)
@@ -430,21 +425,20 @@ TEST(DifferentialPositions, SuccessorsScoresAndDestinationsAgree)
                           reference::evaluate(p.cells.data(), side, number))
                     << p.name << ", " << side << ", heuristic " << number;
         }
-        std::copy(p.cells.begin(), p.cells.end(), cells);
         std::copy(p.cells.begin(), p.cells.end(), reference::cells);
-        EXPECT_EQ(gameover(), reference::gameover()) << p.name;
+        EXPECT_EQ(gameover(p.cells.data()), reference::gameover()) << p.name;
         for (int i = 0; i < boardsize; ++i) {
             if (p.cells[i] != 'o' && p.cells[i] != 'r')
                 continue;
             char map[boardsize], theirs[boardsize];
             std::memset(map, 7, boardsize);
-            findmoves(i, map);
+            findmoves(p.cells.data(), i, map);
             reference::findmoves(i, theirs);
             EXPECT_EQ(0, std::memcmp(map, theirs, boardsize)) << p.name << ", piece " << i;
             // Cells already in the map are neither entered nor jumped on from.
             for (int k = 0; k < boardsize; ++k)
                 map[k] = theirs[k] = (k * 7 + i) % 5 == 0 ? static_cast<char>(1 + k % 3) : 0;
-            findjumps(i, map);
+            findjumps(p.cells.data(), i, map);
             reference::findjumps(i, theirs);
             EXPECT_EQ(0, std::memcmp(map, theirs, boardsize)) << p.name << ", jumps of " << i;
         }
@@ -464,13 +458,13 @@ TEST(DifferentialPositions, DeepSearches)
         EXPECT_TRUE(samesearch(q, 4, 8, 3));
     }
     setparameters(12, optionsof(7));
-    nodes = 0;
+    oursearch().nodes = 0;
     board result;
-    bestmove(p.cells.data(), 0, p.side, 3, result.data());
-    EXPECT_GT(nodes, 100000);
-    curoptmovegen = true;
+    oursearch().bestmove(p.cells.data(), 0, p.side, 3, result.data());
+    EXPECT_GT(oursearch().nodes, 100000);
+    oursearch().curoptmovegen = true;
     successorlist *list = new successorlist;
-    const int count = movegen(p.cells.data(), p.side, *list);
+    const int count = oursearch().movegen(p.cells.data(), p.side, *list);
     bool found = false;
     for (int k = 0; k < count; ++k)
         found = found || std::memcmp(list->boards[k], result.data(), boardsize) == 0;
@@ -499,11 +493,11 @@ TEST(DifferentialPositions, AlphabetaAgreesOnAnyWindow)
             beta = infinity;
         }
         setparameters(plies, optionsof(combination));
-        nodes = reference::nodes = 0;
+        oursearch().nodes = reference::nodes = 0;
         engineboxes.clear();
         reference::overflowboxes.clear();
         int leaf = -99, theirleaf = -99;
-        const int v = alphabeta(p.cells.data(), depth, p.side, beta, alpha, number, leaf);
+        const int v = oursearch().alphabeta(p.cells.data(), depth, p.side, beta, alpha, number, leaf);
         const int w =
             reference::alphabeta(p.cells.data(), depth, p.side, beta, alpha, number, theirleaf);
         const std::string what = describe(p, number, plies, combination) + ", depth " +
@@ -511,7 +505,7 @@ TEST(DifferentialPositions, AlphabetaAgreesOnAnyWindow)
                                  ", alpha " + std::to_string(alpha);
         EXPECT_EQ(v, w) << what;
         EXPECT_EQ(leaf, theirleaf) << what;
-        EXPECT_EQ(nodes, reference::nodes) << what;
+        EXPECT_EQ(oursearch().nodes, reference::nodes) << what;
         EXPECT_EQ(engineboxes, reference::overflowboxes) << what;
     }
 }

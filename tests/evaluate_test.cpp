@@ -2,7 +2,7 @@
 
 namespace {
 
-using evaluatetest = enginetest;
+using evaluatetest = testing::Test;
 
 TEST_F(evaluatetest, InitialPositionIsLevelForBothSides)
 {

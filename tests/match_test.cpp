@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <random>
@@ -32,7 +33,8 @@ std::vector<gameresult> playmatch(const char *p1, const char *p2, int games, int
     std::mt19937 gen(seed);
     std::vector<gameresult> results;
     for (int i = 0; i < games; ++i) {
-        const std::vector<piecemove> moves = randomopening(opening, gen);
+        char board[boardsize];
+        const std::vector<piecemove> moves = randomopening(opening, gen, board);
         results.push_back(playgame(players, maxmoves, moves, gen));
     }
     return results;
@@ -193,13 +195,15 @@ TEST(PlayGame, WinEndsTheGameAtTheWinningMove)
     const auto games = playmatch("H5:2", "H2:2", 1, 400, 0, 1);
     const gameresult &g = games[0];
     ASSERT_GE(g.winner, 0);
-    EXPECT_TRUE(gameover()); // cells holds the final position
+    char board[boardsize];
+    ASSERT_TRUE(replay(g.played, board));
+    EXPECT_TRUE(gameover(board));
     EXPECT_EQ(g.winner, (g.moves - 1) % 2);
     // The winner's goal camp is full of its own pieces.
     const int *goal = g.winner == 0 ? topcamp : bottomcamp;
     const char letter = sideletter(g.winner);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(cells[goal[i]], letter) << goal[i];
+        EXPECT_EQ(board[goal[i]], letter) << goal[i];
 }
 
 TEST(PlayGame, GameWithoutWinnerAtTheLimitIsUnfinished)
@@ -423,9 +427,10 @@ TEST(OpeningSuite, EveryOpeningIsLegalAndNew)
     for (std::size_t k = 0; k < suite.size(); ++k) {
         SCOPED_TRACE("opening " + std::to_string(k + 1));
         const std::vector<piecemove> moves(std::begin(suite[k].moves), std::end(suite[k].moves));
-        ASSERT_TRUE(replay(moves));
-        EXPECT_FALSE(gameover());
-        EXPECT_TRUE(positions.insert(std::string(cells, boardsize)).second);
+        char board[boardsize];
+        ASSERT_TRUE(replay(moves, board));
+        EXPECT_FALSE(gameover(board));
+        EXPECT_TRUE(positions.insert(std::string(board, boardsize)).second);
     }
 }
 
@@ -473,7 +478,8 @@ TEST(MatchGames, EachOpeningOnceFromEachSide)
         EXPECT_EQ(std::vector<piecemove>(g.played.begin(), g.played.begin() + suiteplies + 2),
                   std::vector<piecemove>(again[0].played.begin(), again[0].played.begin() + suiteplies + 2));
     }
-    EXPECT_TRUE(replay({again[0].played.begin(), again[0].played.begin() + suiteplies + 2}));
+    char board[boardsize];
+    EXPECT_TRUE(replay({again[0].played.begin(), again[0].played.begin() + suiteplies + 2}, board));
     const gameresult third = playmatchgame(setup, 2 * ngames + 1);
     EXPECT_NE(std::vector<piecemove>(third.played.begin(), third.played.begin() + suiteplies + 2),
               std::vector<piecemove>(again[0].played.begin(), again[0].played.begin() + suiteplies + 2));
@@ -497,7 +503,13 @@ TEST(Records, ReplayToTheFinalPosition)
         SCOPED_TRACE("game " + std::to_string(n));
         const gameresult g = playmatchgame(setup, n);
         ASSERT_EQ(g.end, n == 4 ? gameend::movelimit : gameend::won);
-        const std::string final(cells, boardsize);
+        // The final position, the game's moves played one by one.
+        char board[boardsize];
+        initboard(board);
+        for (const piecemove &m : g.played)
+            if (m.from >= 0)
+                applymove(board, m);
+        const std::string final(board, boardsize);
         const std::string line = gamerecord(setup, g).dump();
         ASSERT_EQ(line.find('\n'), std::string::npos); // one line per game
 
@@ -513,12 +525,12 @@ TEST(Records, ReplayToTheFinalPosition)
         EXPECT_EQ(read.swapped, n % 2 == 0);
         EXPECT_EQ(read.winner, g.winner);
 
-        initboard(cells);
-        ASSERT_TRUE(replay(read.played));
-        EXPECT_EQ(std::string(cells, boardsize), final);
-        EXPECT_EQ(gameover(), n != 4);
+        std::memset(board, 'x', boardsize);
+        ASSERT_TRUE(replay(read.played, board));
+        EXPECT_EQ(std::string(board, boardsize), final);
+        EXPECT_EQ(gameover(board), n != 4);
         if (read.winner >= 0) {
-            EXPECT_TRUE(hasfilledgoal(sideletter(read.winner)));
+            EXPECT_TRUE(hasfilledgoal(board, sideletter(read.winner)));
         }
 
         EXPECT_EQ(checkgame(readsetup, read), "");
@@ -542,11 +554,11 @@ TEST(Records, ReplayToTheFinalPosition)
         // found out.
         std::vector<piecemove> wrong = read.played;
         std::swap(wrong[10].from, wrong[10].to);
-        EXPECT_FALSE(replay(wrong));
+        EXPECT_FALSE(replay(wrong, board));
         if (n != 4) {
             wrong = read.played;
             wrong.push_back(wrong[wrong.size() - 2]);
-            EXPECT_FALSE(replay(wrong));
+            EXPECT_FALSE(replay(wrong, board));
         }
     }
 }

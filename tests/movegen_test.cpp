@@ -13,10 +13,10 @@ struct generated {
     std::vector<piecemove> moves;
 };
 
-generated generate(const testboard &b, char side)
+generated generate(searcher &search, const testboard &b, char side)
 {
     generated g;
-    const int count = movegen(b.data(), side, *g.list);
+    const int count = search.movegen(b.data(), side, *g.list);
     EXPECT_EQ(count, g.list->count);
     g.moves = successormoves(b.data(), *g.list);
     for (const auto &m : g.moves)
@@ -36,11 +36,11 @@ TEST_F(movegentest, InitialPositionGivesFourteenSuccessorsInPieceThenDestination
     };
     int expectednodes = 0;
     for (bool optimise : {true, false}) {
-        curoptmovegen = optimise;
-        EXPECT_EQ(generate(initialposition(), 'o').moves, o) << "optimise " << optimise;
-        EXPECT_EQ(nodes, expectednodes += 14);
-        EXPECT_EQ(generate(initialposition(), 'r').moves, r) << "optimise " << optimise;
-        EXPECT_EQ(nodes, expectednodes += 14);
+        search.curoptmovegen = optimise;
+        EXPECT_EQ(generate(search, initialposition(), 'o').moves, o) << "optimise " << optimise;
+        EXPECT_EQ(search.nodes, expectednodes += 14);
+        EXPECT_EQ(generate(search, initialposition(), 'r').moves, r) << "optimise " << optimise;
+        EXPECT_EQ(search.nodes, expectednodes += 14);
     }
     EXPECT_EQ(boxes, 0);
 }
@@ -75,9 +75,9 @@ TEST_F(movegentest, FiltersDropBackwardMovesAndTheMiddleStepOfTheGoalCamp)
     };
     for (const auto &c : cases) {
         for (bool optimise : {false, true}) {
-            curoptmovegen = optimise;
+            search.curoptmovegen = optimise;
             std::vector<int> to;
-            for (const auto &m : generate(c.board, c.side).moves)
+            for (const auto &m : generate(search, c.board, c.side).moves)
                 if (m.from == c.piece)
                     to.push_back(m.to);
             EXPECT_EQ(to, optimise ? c.optimised : c.unfiltered) << c.name << ", optimise " << optimise;
@@ -89,18 +89,18 @@ TEST_F(movegentest, SideWithoutAMoveThatPassesTheFiltersGetsAnEmptyList)
 {
     // Ten o filling the top camp can only go back.
     const testboard b = withpieces({4, 21, 22, 38, 39, 40, 55, 56, 57, 58}, {140});
-    curoptmovegen = true;
-    EXPECT_TRUE(generate(b, 'o').moves.empty());
-    EXPECT_EQ(nodes, 0);
-    curoptmovegen = false;
-    EXPECT_EQ(generate(b, 'o').moves.size(), 14u);
+    search.curoptmovegen = true;
+    EXPECT_TRUE(generate(search, b, 'o').moves.empty());
+    EXPECT_EQ(search.nodes, 0);
+    search.curoptmovegen = false;
+    EXPECT_EQ(generate(search, b, 'o').moves.size(), 14u);
 }
 
 TEST_F(movegentest, OnlyTheFirstTenPiecesInIndexOrderMove)
 {
     testboard b = initialposition();
     b[144] = 'r'; // an eleventh r, after the ten of the top camp
-    for (const auto &m : generate(b, 'r').moves)
+    for (const auto &m : generate(search, b, 'r').moves)
         EXPECT_NE(m.from, 144);
 }
 
@@ -108,7 +108,7 @@ TEST_F(movegentest, MoreThanAHundredMovesGiveTheFirstHundredAndOneBox)
 {
     const testboard b = withpieces({109, 123, 124, 130, 146, 160, 163, 165, 178, 195},
                                    {73, 74, 88, 107, 111, 113, 128, 143, 144, 147});
-    curoptmovegen = true;
+    search.curoptmovegen = true;
 
     // Every forward or sideways move of o, in generation order.
     std::vector<piecemove> legal;
@@ -118,30 +118,19 @@ TEST_F(movegentest, MoreThanAHundredMovesGiveTheFirstHundredAndOneBox)
     ASSERT_GT(legal.size(), 100u);
     legal.resize(100);
 
-    nodes = 5;
-    const generated g = generate(b, 'o');
+    search.nodes = 5;
+    const generated g = generate(search, b, 'o');
     EXPECT_EQ(g.list->count, 100);
     EXPECT_EQ(g.moves, legal);
-    EXPECT_EQ(nodes, 105);
+    EXPECT_EQ(search.nodes, 105);
+    EXPECT_EQ(search.overflows, 1);
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(boxtext, "Movegen overflow");
-}
+    EXPECT_EQ(overflowed, b) << "the callback gets the position that met the limit";
 
-TEST_F(movegentest, LeavesTheGivenBoardInCells)
-{
-    const testboard b = withpieces({144, 93}, {127});
-    generate(b, 'r');
-    EXPECT_EQ(live(), b);
-}
-
-TEST(msgbox, WithoutAWindowWritesTheTextToStderrAndAnswersOk)
-{
-    hooks = gamehooks{};
-    testing::internal::CaptureStderr();
-    const int answer = msgbox("Movegen overflow");
-    const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(answer, 1);
-    EXPECT_NE(written.find("Movegen overflow"), std::string::npos);
+    // Without a callback the count alone tells.
+    search.overflowed = nullptr;
+    generate(search, b, 'o');
+    EXPECT_EQ(search.overflows, 2);
 }
 
 } // namespace

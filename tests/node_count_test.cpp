@@ -13,7 +13,9 @@
 
 namespace {
 
-static_assert(std::is_same_v<decltype(nodes), nodecount> && sizeof(nodecount) == 8);
+static_assert(std::is_same_v<decltype(searcher::nodes), nodecount> && sizeof(nodecount) == 8);
+static_assert(std::is_same_v<decltype(searchresult::nodes), nodecount>);
+static_assert(std::is_same_v<decltype(gamestate::nodes), nodecount>);
 static_assert(std::is_same_v<std::remove_extent_t<decltype(gamestate::totalnodes)>, nodecount>);
 static_assert(sizeof(reference::nodes) == 8);
 
@@ -31,13 +33,13 @@ class nodecounttest : public enginetest {
 protected:
     // Nodes of one bestmove by 'o' on the crowded position at plies with
     // the speed options as given, counted from start.
-    static nodecount search(nodecount start, int plies, bool options)
+    nodecount searchfrom(nodecount start, int plies, bool options)
     {
-        usesettings({3, plies, options, options, options});
-        nodes = start;
+        search.usesettings({3, plies, options, options, options});
+        search.nodes = start;
         char result[boardsize];
-        bestmove(crowded().data(), 0, 'o', 3, result);
-        return nodes;
+        search.bestmove(crowded().data(), 0, 'o', 3, result);
+        return search.nodes;
     }
 
     static nodecount referencesearch(int plies)
@@ -56,7 +58,7 @@ TEST_F(nodecounttest, CrowdedPositionExactCounts)
     const nodecount expected[] = {97, 6621, 265715};
     for (int plies = 1; plies <= 3; ++plies) {
         SCOPED_TRACE(plies);
-        EXPECT_EQ(search(0, plies, false), expected[plies - 1]);
+        EXPECT_EQ(searchfrom(0, plies, false), expected[plies - 1]);
         EXPECT_EQ(referencesearch(plies), expected[plies - 1]);
     }
     // Some positions two plies down have more than 100 moves: both count
@@ -75,31 +77,27 @@ TEST_F(nodecounttest, SearchCountsPastTheThirtyTwoBitLimit)
     } cases[] = {{1, false}, {2, false}, {3, false}, {3, true}, {4, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.plies << " plies, options " << c.options);
-        const nodecount fromzero = search(0, c.plies, c.options);
-        EXPECT_EQ(search(nearlimit, c.plies, c.options), nearlimit + fromzero);
+        const nodecount fromzero = searchfrom(0, c.plies, c.options);
+        EXPECT_EQ(searchfrom(nearlimit, c.plies, c.options), nearlimit + fromzero);
         EXPECT_GT(nearlimit + fromzero, INT_MAX);
     }
 }
 
-// The game's totals of a side, and what the commentary is handed.
-TEST_F(nodecounttest, DriverTotalsPastTheThirtyTwoBitLimit)
+// The game's totals of a side, which the commentary shows.
+TEST(drivercount, GameTotalsPastTheThirtyTwoBitLimit)
 {
-    static nodecount shownnodes, showntotal;
-    hooks.showstats = [](char, nodecount n, nodecount total, int, int, int) {
-        shownnodes = n;
-        showntotal = total;
-    };
     gamestate game{.cells = crowded(), .computerpiece = 'o'};
-    playertype[0] = 1;
-    plies[0] = 2;
-    optmovegen[0] = sortmoves[0] = bestmovefirst[0] = false;
-    usesettings(settingsof(0));
     game.totalnodes[0] = nearlimit;
-    ASSERT_TRUE(computermove(game));
+    searcher search;
+    std::mt19937 gen;
+    const playersettings plain{.heuristic = 3, .plies = 2, .optmovegen = false,
+                               .sortmoves = false, .bestmovefirst = false};
+    const searchresult r = search.choosemove(game.cells.data(), 'o', plain, gen);
+    ASSERT_GE(r.move.from, 0);
+    playcomputermove(game, r.move, r.nodes);
+    countcomputermove(game, 0);
     EXPECT_EQ(game.nodes, 6621);
     EXPECT_EQ(game.totalnodes[0], nearlimit + 6621);
-    EXPECT_EQ(shownnodes, 6621);
-    EXPECT_EQ(showntotal, nearlimit + 6621);
 }
 
 } // namespace

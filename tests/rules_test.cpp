@@ -7,17 +7,17 @@
 
 namespace {
 
-using rulestest = enginetest;
+using rulestest = testing::Test;
 
 std::vector<int> movesof(const testboard &b, int start)
 {
-    copyboard(b.data(), cells);
+    const testboard before = b;
     char map[boardsize];
     std::memset(map, 7, sizeof map); // findmoves must clear whatever was there
-    findmoves(start, map);
+    findmoves(b.data(), start, map);
     EXPECT_EQ(std::count(map, map + boardsize, 0) + std::count(map, map + boardsize, 1), boardsize)
         << "map entries must be 0 or 1";
-    EXPECT_EQ(tolive(cells), b) << "findmoves must not change the board";
+    EXPECT_EQ(b, before) << "findmoves must not change the board";
     return destinations(map);
 }
 
@@ -72,11 +72,11 @@ TEST_F(rulestest, DestinationsAreStepsAndEveryLandingHoleOfAJumpChain)
 
 TEST_F(rulestest, FindjumpsKeepsWhatTheMapHoldsAndTreatsItAsReached)
 {
-    copyboard(withpieces({144, 93}, {127}).data(), cells);
+    const testboard b = withpieces({144, 93}, {127});
     char map[boardsize] = {};
     map[110] = 1; // already reached: no chain continues from it
     map[5] = 1;
-    findjumps(144, map);
+    findjumps(b.data(), 144, map);
     EXPECT_EQ(destinations(map), (std::vector<int>{5, 110}));
 }
 
@@ -112,8 +112,9 @@ TEST_F(rulestest, GameoverWhenOneSideFillsItsGoalCamp)
         {"both sides in the middle", board(middle, lower), false},
     };
     for (const auto &c : cases) {
-        copyboard(c.board.data(), cells);
-        EXPECT_EQ(gameover(), c.expected) << c.name;
+        EXPECT_EQ(gameover(c.board.data()), c.expected) << c.name;
+        EXPECT_EQ(hasfilledgoal(c.board.data(), 'o') || hasfilledgoal(c.board.data(), 'r'), c.expected)
+            << c.name;
     }
 }
 

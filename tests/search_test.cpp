@@ -5,17 +5,12 @@ namespace {
 class searchtest : public enginetest {
 protected:
     // The move bestmove chooses for side on b, with nodes counted from 0.
-    static piecemove best(const testboard &b, char side, int number)
+    piecemove best(const testboard &b, char side, int number)
     {
-        nodes = 0;
+        search.nodes = 0;
         char result[boardsize];
-        bestmove(b.data(), 0, side, number, result);
+        search.bestmove(b.data(), 0, side, number, result);
         return movebetween(b.data(), result);
-    }
-
-    static void options(int plies, bool optimise, bool sort, bool bestfirst)
-    {
-        usesettings({0, plies, optimise, sort, bestfirst});
     }
 };
 
@@ -53,7 +48,7 @@ TEST_F(searchtest, InitialPositionNodesAndMoveForPlayerOne)
         const testing::Message what = testing::Message()
                                       << "plies " << c.plies << " optimise " << c.optimise << " sort "
                                       << c.sort << " best first " << c.bestfirst;
-        EXPECT_EQ(nodes, c.nodes) << what;
+        EXPECT_EQ(search.nodes, c.nodes) << what;
         if (c.chosen == any)
             EXPECT_NE(chosen.from, -1) << what;
         else
@@ -66,9 +61,9 @@ TEST_F(searchtest, PliesBelowOneSearchLikeOnePly)
     for (int plies : {0, -1, -7}) {
         options(plies, true, true, true);
         EXPECT_EQ(best(initialposition(), 'o', 3), piecemove(248, 214)) << plies;
-        EXPECT_EQ(nodes, 14) << plies;
+        EXPECT_EQ(search.nodes, 14) << plies;
         EXPECT_EQ(best(initialposition(), 'r', 3), piecemove(38, 74)) << plies;
-        EXPECT_EQ(nodes, 14) << plies;
+        EXPECT_EQ(search.nodes, 14) << plies;
     }
 }
 
@@ -105,9 +100,9 @@ TEST_F(searchtest, EqualScoreWithAShallowerLeafTakesTheChoice)
     options(2, false, false, false);
 
     int leafdepth = -1;
-    const int sideways = -alphabeta(moved(b, 55, 56).data(), 1, 'r', infinity, -infinity, 1, leafdepth);
+    const int sideways = -search.alphabeta(moved(b, 55, 56).data(), 1, 'r', infinity, -infinity, 1, leafdepth);
     EXPECT_EQ(leafdepth, 2);
-    const int filling = -alphabeta(moved(b, 74, 56).data(), 1, 'r', infinity, -infinity, 1, leafdepth);
+    const int filling = -search.alphabeta(moved(b, 74, 56).data(), 1, 'r', infinity, -infinity, 1, leafdepth);
     EXPECT_EQ(leafdepth, 1);
     ASSERT_EQ(sideways, filling);
 
@@ -132,14 +127,13 @@ TEST_F(searchtest, LeavesAreScoredFromTheSideToMove)
         {"no successor", stuck, 'o', 0},
     };
     for (const auto &c : cases) {
-        nodes = 0;
+        search.nodes = 0;
         int leafdepth = -1;
-        EXPECT_EQ(alphabeta(c.board.data(), c.depth, c.side, infinity, -infinity, 3, leafdepth),
+        EXPECT_EQ(search.alphabeta(c.board.data(), c.depth, c.side, infinity, -infinity, 3, leafdepth),
                   evaluate(c.board.data(), c.side, 3))
             << c.name;
         EXPECT_EQ(leafdepth, c.depth) << c.name;
-        EXPECT_EQ(nodes, 0) << c.name;
-        EXPECT_EQ(live(), c.board) << c.name << ": the position visited last is left in cells";
+        EXPECT_EQ(search.nodes, 0) << c.name;
     }
 }
 
@@ -147,9 +141,9 @@ TEST_F(searchtest, WithoutASuccessorTheResultIsThePositionItself)
 {
     const testboard stuck = withpieces({4}, {21, 22, 38, 40});
     char result[boardsize];
-    bestmove(stuck.data(), 0, 'o', 3, result);
+    search.bestmove(stuck.data(), 0, 'o', 3, result);
     EXPECT_EQ(tolive(result), stuck);
-    EXPECT_EQ(nodes, 0);
+    EXPECT_EQ(search.nodes, 0);
 }
 
 } // namespace

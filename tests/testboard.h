@@ -1,6 +1,7 @@
 // Shared helpers of the engine tests: boards built from short descriptions,
-// written out from the board's definition rather than from the engine, and a
-// fixture that puts the engine's globals back to their start values.
+// written out from the board's definition rather than from the engine, a
+// fixture with a searcher of its own, and one with the players' settings as
+// the program starts them.
 #pragma once
 
 #include <array>
@@ -13,8 +14,8 @@
 
 #include "board.h"
 #include "driver.h"
+#include "evaluate.h"
 #include "gamestate.h"
-#include "hooks.h"
 #include "rules.h"
 #include "search.h"
 #include "settings.h"
@@ -104,49 +105,46 @@ inline std::vector<piecemove> successormoves(const char *board, const successorl
 }
 
 // Every move the rules allow side on b, piece by piece in index order, then
-// by destination. Leaves b in cells.
+// by destination.
 inline std::vector<piecemove> legalmoves(const testboard &b, char side)
 {
     std::vector<piecemove> result;
-    copyboard(b.data(), cells);
     for (int piece = 0; piece < boardsize; ++piece) {
         if (b[piece] != side)
             continue;
         char map[boardsize];
-        findmoves(piece, map);
+        findmoves(b.data(), piece, map);
         for (int to : destinations(map))
             result.push_back({piece, to});
     }
     return result;
 }
 
-// Every test starts from the values the program starts with and the initial
-// position in cells; message boxes are counted instead of shown.
+// A searcher with the program's start values of its parameters; the
+// positions that meet the limit of successors are counted in boxes, the last
+// of them kept.
 class enginetest : public testing::Test {
 protected:
-    static inline int boxes = 0;
-    static inline std::string boxtext;
+    searcher search;
+    int boxes = 0;
+    testboard overflowed{};
 
-    void SetUp() override
+    enginetest()
     {
-        resetsettings();
-        hooks = gamehooks{};
-        hooks.messagebox = [](const char *text) {
+        search.overflowed = [this](const char *board) {
             ++boxes;
-            boxtext = text;
-            return 1;
+            overflowed = tolive(board);
         };
-        boxes = 0;
-        boxtext.clear();
-        nodes = 0;
-        usesettings(playersettings{});
-        vweight = 3;
-        cancelmove = false;
-        initboard(cells);
     }
 
-    void TearDown() override { hooks = gamehooks{}; }
+    void options(int plies, bool optimise, bool sort, bool bestfirst)
+    {
+        search.usesettings({0, plies, optimise, sort, bestfirst});
+    }
+};
 
-    static void setcells(const testboard &b) { copyboard(b.data(), cells); }
-    static testboard live() { return tolive(cells); }
+// The players' settings as the program starts.
+class windowtest : public testing::Test {
+protected:
+    void SetUp() override { resetsettings(); }
 };

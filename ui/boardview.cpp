@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "boardgeometry.h"
 #include "widgets.h"
 
 namespace {

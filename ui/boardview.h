@@ -7,6 +7,7 @@
 
 #include <QColor>
 
+#include "boardgeometry.h"
 #include "gamestate.h"
 
 class TBoardImage;

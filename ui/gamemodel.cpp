@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
-#include "driver.h"
 #include "settings.h"
 #include "state.h"
+#include "thinker.h"
+
+gamemodel::gamemodel(QObject *parent) : QObject(parent), hintthinker(new thinker(this))
+{
+    connect(hintthinker, &thinker::answered, this, &gamemodel::hintanswered);
+}
+
+gamemodel::~gamemodel() = default;
 
 void gamemodel::newgame()
 {
@@ -45,20 +52,26 @@ std::optional<gamemodel::turnrecord> gamemodel::undo()
     return turn;
 }
 
-std::optional<piecemove> gamemodel::hint() const
+void gamemodel::hint()
 {
-    // The search's parameters are put back afterwards: the hint changes no
-    // setting of the game.
-    const playersettings saved = activesettings();
     playersettings mine = settingsof(current.currentplayer);
     if (mine.heuristic == 0)
         mine.heuristic = 3;
-    const int setting = usesettings(mine);
-    copyboard(current.cells.data(), cells);
-    int from = -1, to = -1;
-    const bool found = choosemove(sideletter(current.currentplayer), setting, randomgen, from, to);
-    usesettings(saved);
-    if (!found)
-        return std::nullopt;
-    return piecemove{from, to};
+    hintthinker->think(current.cells, sideletter(current.currentplayer), mine, randomgen);
+}
+
+void gamemodel::cancelhint()
+{
+    hintthinker->cancel();
+}
+
+bool gamemodel::hinting() const
+{
+    return hintthinker->thinking();
+}
+
+void gamemodel::hintanswered(const thought &answer)
+{
+    // A searching player draws nothing: the game's generator stays as it is.
+    emit hinted(answer.result.move.from, answer.result.move.to);
 }

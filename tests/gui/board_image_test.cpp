@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "board.h"
+#include "boardgeometry.h"
 #include "guitest.h"
 #include "state.h"
 

@@ -12,6 +12,7 @@
 #include "Main.h"
 #include "blink.h"
 #include "board.h"
+#include "boardgeometry.h"
 #include "boardview.h"
 #include "gamemodel.h"
 #include "state.h"

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "about.h"
 #include "board.h"
+#include "boardgeometry.h"
 #include "guitest.h"
 #include "rules.h"
 #include "state.h"

@@ -11,11 +11,13 @@
 
 #include "Main.h"
 #include "board.h"
+#include "boardgeometry.h"
 #include "comment.h"
 #include "driver.h"
 #include "guitest.h"
 #include "search.h"
 #include "state.h"
+#include "turns.h"
 
 namespace {
 
@@ -27,6 +29,12 @@ void undo()
 void hint()
 {
     QTest::keyClick(cc, Qt::Key_H);
+}
+
+// Waits until nothing is under way: a hint's search and blink are over.
+void settled()
+{
+    QTRY_COMPARE(cc->turns->now(), turncontroller::phase::idle);
 }
 
 // Everything a take-back has to put back, apart from the picture.
@@ -176,17 +184,16 @@ QByteArray midgame(int moves)
     char board[boardsize];
     for (int i = 0; i < boardsize; i++)
         board[i] = start[i].toLatin1();
-    copyboard(board, cells);
-    curplies = 1;
-    curoptmovegen = cursortmoves = curbestmovefirst = true;
+    searcher search;
+    std::mt19937 gen; // searching players draw nothing
     for (int m = 0; m < moves; m++) {
-        int from, to;
-        if (!choosemove(m % 2 == 0 ? 'o' : 'r', 1 + m % 3, randomgen, from, to))
+        const playersettings player{.heuristic = 1 + m % 3, .plies = 1};
+        const piecemove chosen = search.choosemove(board, m % 2 == 0 ? 'o' : 'r', player, gen).move;
+        if (chosen.from < 0)
             qFatal("no move");
-        cells[to] = cells[from];
-        cells[from] = 'c';
+        applymove(board, chosen);
     }
-    return QByteArray(cells, boardsize);
+    return QByteArray(board, boardsize);
 }
 
 } // namespace
@@ -449,6 +456,7 @@ private slots:
                 clickcell(mark);
             });
             hint();
+            settled();
             QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
         }
         sameasbefore(before);
@@ -474,6 +482,7 @@ private slots:
         const saved before;
         blinkwatch watch;
         hint();
+        settled();
         QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
         QVERIFY(!boxed);
         sameasbefore(before);
@@ -488,6 +497,7 @@ private slots:
         {
             blinkwatch watch([] { cc->ui->startbtn->click(); });
             hint();
+            settled();
             QCOMPARE(watch.ticks.size(), 1); // the blink ends with the old game
         }
         QCOMPARE(boardtext(), initialboard());
@@ -504,17 +514,19 @@ private slots:
         playopening();
         QVERIFY(live().nodes > 0);
         cc->blinktimer->setInterval(5);
-        const int activeplies = curplies;
         plies[0] = 2;
+        const gamestate value = live();
         const saved before;
         hint();
+        settled();
         sameasbefore(before);
-        QCOMPARE(curplies, activeplies);
+        QVERIFY(live() == value);
 
         // A count past 32 bits comes back whole.
         live().nodes = nodecount{5'000'000'000};
         const saved big;
         hint();
+        settled();
         sameasbefore(big);
         QCOMPARE(live().nodes, nodecount{5'000'000'000});
     }
@@ -536,7 +548,9 @@ private slots:
                 undo();
                 break;
             case 1:
+                // The board takes no click until the hint has been shown.
                 hint();
+                settled();
                 break;
             default:
                 clickcell(star[gen.bounded(star.size())]);
@@ -556,6 +570,26 @@ private slots:
         QCOMPARE(live().movecount[1], 0);
         QCOMPARE(live().totalnodes[1], 0);
         QCOMPARE(status(), QString("Player 1 First Move"));
+    }
+
+    // Each take-back gives back the whole game value of the turn, newest
+    // first: a stack of values, not a replay.
+    void undorestoresthevaluesofearlierturns()
+    {
+        startagainstcomputer();
+        const gamestate first = live();
+        playopening();
+        const gamestate second = live();
+        QVERIFY(second != first);
+        move(231, 213);
+        waitforturn(0);
+        QVERIFY(live() != second);
+        undo();
+        QVERIFY(live() == second);
+        undo();
+        QVERIFY(live() == first);
+        undo();
+        QVERIFY(live() == first);
     }
 
     void startclearsthehistorybutsettingsdonot()

@@ -1,3 +1,0 @@
-#include "hooks.h"
-
-gamehooks hooks;
