@@ -37,6 +37,7 @@ command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);
 command addsummary(CLI::App &tool);
 command addopenings(CLI::App &tool);
+command addladder(CLI::App &tool);
 command addbench(CLI::App &tool);
 
 // A numeric option of a command, read in decimal (see decimal in match.h).

@@ -43,11 +43,13 @@ const char description[] =
 
 const char footer[] =
     "Openings: pair p plays opening p of the built-in suite of NOPENINGS openings\n"
-    "of SUITEPLIES moves (after the last, the first again: deterministic players\n"
-    "then repeat their games), or with --random-opening K, K random moves drawn\n"
-    "for the pair from the seed. The suite's openings are random ones that eight players\n"
-    "(H3 to H5 at 2 and 3 plies, H4 and H5 at 4), each against itself, won about\n"
-    "as often from either side; 'chinesecheckers-cli openings' makes such a suite.\n"
+    "of SUITEPLIES moves; after the last, the suite again, each opening followed\n"
+    "by two random moves drawn for the pair from the seed, so that players who\n"
+    "always choose the same move do not repeat their games. --random-opening K\n"
+    "opens each pair with K random moves instead. The suite's openings are\n"
+    "random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),\n"
+    "each against itself, won about as often from either side;\n"
+    "'chinesecheckers-cli openings' makes such a suite.\n"
     "\n"
     "A move is one turn of one side; the opening's moves count, and so does a\n"
     "turn on which a side has no move and passes. Each game gives one line: its\n"
@@ -479,7 +481,10 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
                 return fail("not a JSON object");
             matchsetup m;
             gameresult g;
-            const std::string error = readrecord(record, m, g);
+            std::string error = readrecord(record, m, g);
+            // Games recorded with their moves must be the games they say.
+            if (error.empty() && record.contains("played"))
+                error = checkgame(m, g);
             if (!error.empty())
                 return fail(error);
             if (first) {
@@ -604,7 +609,8 @@ command addsummary(CLI::App &tool)
                     "from the shards of one match (--first-game), and prints the summary that\n"
                     "one run of all those games prints (--json: the \"summary\" of match --json).\n"
                     "Every game must belong to the same match (players, max_moves, openings,\n"
-                    "seed) and appear once.\n"
+                    "seed) and appear once; a game recorded with its moves is replayed and must\n"
+                    "end as its record says.\n"
                     "\n"
                     "Exit status: 0 when the summary has been printed, 1 when a file cannot be\n"
                     "read or holds something else than such games, 2 for bad usage.");
@@ -641,7 +647,8 @@ command addopenings(CLI::App &tool)
         "the kept openings as the lines of cli/openingsuite.inc, the built-in suite of\n"
         "match, which the defaults remake:\n"
         "  chinesecheckers-cli openings >cli/openingsuite.inc\n"
-        "(the suite's openings have SUITEPLIES moves). Progress goes to standard error.");
+        "(the suite's openings have SUITEPLIES moves). Progress goes to standard error on\n"
+        "a terminal, and the count of openings kept and tried at the end.");
     std::string footer = openings->get_footer();
     footer.replace(footer.find("SUITEPLIES"), 10, std::to_string(suiteplies));
     openings->footer(footer);
@@ -666,11 +673,17 @@ command addopenings(CLI::App &tool)
                 std::string error;
                 for (const std::string &j : o->judges)
                     judges.push_back(*parseplayer(j, error));
+                const bool terminal = isatty(STDERR_FILENO);
+                int tried = 0;
                 const auto kept = makeopenings(o->count, o->plies, o->seed, judges, o->maxmoves,
-                                               o->candidates, [](int tried, int kept) {
-                                                   std::fprintf(stderr, "\r%d tried, %d kept", tried, kept);
+                                               o->candidates, [&](int t, int k) {
+                                                   tried = t;
+                                                   if (terminal)
+                                                       std::fprintf(stderr, "\r\033[K%d tried, %d kept", t, k);
                                                });
-                std::fprintf(stderr, "\n");
+                if (terminal)
+                    std::fputs("\r\033[K", stderr);
+                std::fprintf(stderr, "chinesecheckers-cli openings: %zu kept of %d tried\n", kept.size(), tried);
                 for (const judgedopening &j : kept) {
                     std::printf("{{");
                     for (std::size_t k = 0; k < j.moves.size(); ++k)
@@ -678,9 +691,6 @@ command addopenings(CLI::App &tool)
                     std::printf("}}, // Player 1 %d wins, %d losses, %d unfinished\n", j.firstwins,
                                 j.secondwins, j.unfinished);
                 }
-                if (static_cast<int>(kept.size()) < o->count)
-                    std::fprintf(stderr, "chinesecheckers-cli openings: only %zu of %d kept\n",
-                                 kept.size(), o->count);
                 return 0;
             }};
 }

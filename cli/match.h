@@ -101,8 +101,10 @@ double milliseconds(std::chrono::steady_clock::duration d);
 struct matchsetup {
     playersettings players[2]; // the first player, the second
     int maxmoves = 400;
-    // The opening of each pair: -1 the built-in suite, in its order, over
-    // and over; otherwise that many random plies, drawn for the pair.
+    // The opening of each pair: -1 the built-in suite, in its order, and
+    // after its last opening the suite again, each opening followed by two
+    // random plies drawn for the pair; otherwise that many random plies,
+    // drawn for the pair.
     int openingplies = -1;
     std::uint32_t seed = 1; // of all random moves
     int firstgame = 1;      // the number in the whole match of this run's first game
@@ -157,6 +159,13 @@ nlohmann::ordered_json gamerecord(const matchsetup &setup, const gameresult &g, 
 // Reads a record back: the match's setup (firstgame aside) and the game.
 // Returns what is wrong, or "".
 std::string readrecord(const nlohmann::json &record, matchsetup &setup, gameresult &g);
+
+// Replays a game read from its record and checks that it is the game the
+// record says: every move one the side to move can make, as many turns as
+// it counts, and the end it names (the winner's goal filled by its last
+// move, or no winner at the move limit). Returns what is wrong, or "".
+// Leaves the final position in cells.
+std::string checkgame(const matchsetup &setup, const gameresult &g);
 
 // The match's summary as `match --json` ends it: per player, the first
 // player's score and Elo, the first-move advantage, and the SPRT when one

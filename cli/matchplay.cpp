@@ -239,19 +239,40 @@ std::mt19937 gamegenerator(std::uint32_t seed, int game)
 
 std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index)
 {
-    if (setup.openingplies < 0) {
-        const auto suite = openingsuite();
-        index = (pair - 1) % static_cast<int>(suite.size());
-        const suiteopening &o = suite[index];
-        return {std::begin(o.moves), std::end(o.moves)};
-    }
-    index = -1;
     // Apart from the games' own generators: the third number keeps the
-    // pair's opening from being any game's random numbers.
+    // pair's random moves from being any game's.
     std::seed_seq seq{setup.seed, static_cast<std::uint32_t>(pair), 1u};
     std::mt19937 gen(seq);
-    char board[boardsize];
-    return randomopening(setup.openingplies, gen, board);
+    if (setup.openingplies >= 0) {
+        index = -1;
+        char board[boardsize];
+        return randomopening(setup.openingplies, gen, board);
+    }
+    const auto suite = openingsuite();
+    const int size = static_cast<int>(suite.size());
+    index = (pair - 1) % size;
+    const suiteopening &o = suite[index];
+    std::vector<piecemove> moves(std::begin(o.moves), std::end(o.moves));
+    if (pair > size) {
+        // The suite once more: players that choose their moves the same way
+        // every time would replay the same games, which would only seem to
+        // narrow the error bars. Two random moves, one a side, make it a
+        // new opening much like the old.
+        char board[boardsize];
+        initboard(board);
+        for (const piecemove &m : moves)
+            applymove(board, m);
+        searcher search;
+        const playersettings randomplayer{.heuristic = 0};
+        for (int turn = 0; turn < 2 && !gameover(board); ++turn) {
+            // A side without a move passes: {-1, -1}.
+            const piecemove m = search.choosemove(board, sideletter(turn), randomplayer, gen).move;
+            if (m.from >= 0)
+                applymove(board, m);
+            moves.push_back(m);
+        }
+    }
+    return moves;
 }
 
 gameresult playmatchgame(const matchsetup &setup, int game, const std::function<void(int)> &progress)
@@ -478,6 +499,29 @@ std::string readrecord(const nlohmann::json &r, matchsetup &setup, gameresult &g
         if (bracket != std::string::npos)
             what.erase(0, bracket + 2);
         return what.starts_with("key") ? what : "\"" + std::string(key) + "\": " + what;
+    }
+    return {};
+}
+
+std::string checkgame(const matchsetup &setup, const gameresult &g)
+{
+    if (static_cast<int>(g.played.size()) != g.moves)
+        return "\"moves\" is " + std::to_string(g.moves) + " but the record holds " +
+               std::to_string(g.played.size()) + " turns";
+    char board[boardsize];
+    initboard(board);
+    for (std::size_t turn = 0; turn < g.played.size(); ++turn) {
+        if (gameover(board))
+            return "turn " + std::to_string(turn + 1) + " comes after the end of the game";
+        if (!legalturn(board, static_cast<int>(turn % 2), g.played[turn]))
+            return "turn " + std::to_string(turn + 1) + " is not a move of Player " +
+                   std::to_string(playernumber(static_cast<int>(turn % 2)));
+    }
+    if (g.winner >= 0) {
+        if (g.moves == 0 || (g.moves - 1) % 2 != g.winner || !hasfilledgoal(board, sideletter(g.winner)))
+            return "Player " + std::to_string(playernumber(g.winner)) + " has not won this game";
+    } else if (gameover(board) || g.moves != setup.maxmoves) {
+        return "the game ends before the move limit, yet has no winner";
     }
     return {};
 }

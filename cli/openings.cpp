@@ -3,7 +3,8 @@
 namespace {
 
 // Each line: the six moves as {from, to} cells, then how the judges that
-// chose it played it (see the command that makes it).
+// chose it played it. Made by `chinesecheckers-cli openings` with its
+// defaults, which kept these 50 of the first 101 random openings.
 const suiteopening suite[] = {
 #include "openingsuite.inc"
 };

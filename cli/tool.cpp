@@ -97,7 +97,7 @@ int runtool(int argc, char **argv, bool run)
     tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION);
     tool.require_subcommand(0, 1);
     const command commands[] = {addbest(tool),    addmatch(tool),   addsummary(tool),
-                               addopenings(tool), addbench(tool)};
+                               addopenings(tool), addladder(tool), addbench(tool)};
     tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.");
     // Set after the commands, which refuse what they do not know themselves.
     tool.allow_extras();

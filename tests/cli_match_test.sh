@@ -163,6 +163,8 @@ grep -q '^game 4, opening 2: .* | P1 H3:2: ' "$work/shard2.txt" || fail "shard 2
 # Records that are not one match's games are refused, naming the file and line.
 echo '{"game": 1}' >"$work/bad.jsonl"
 sed 's/"max_moves":400/"max_moves":300/' "$work/shard2.jsonl" >"$work/other.jsonl"
+head -1 "$work/shard1.jsonl" |
+    jq -c 'if .winner == null then .winner = 1 | .end = "won" else .winner = 3 - .winner end' >"$work/forged.jsonl"
 while IFS='|' read -r args expected; do
     read -ra argv <<<"${args//\$work/$work}"
     "$cli" summary "${argv[@]}" >"$work/out" 2>"$work/err"
@@ -175,7 +177,34 @@ $work/bad.jsonl|$work/bad.jsonl:1: key 'players' not found
 $work/shard1.jsonl $work/shard1.jsonl|$work/shard1.jsonl:1: game 1 a second time
 $work/shard1.jsonl $work/other.jsonl|$work/other.jsonl:1: a game of another match
 $work/sum.txt|$work/sum.txt:2: not a JSON object
+$work/forged.jsonl|$work/forged.jsonl:1: Player
 EOF
+
+# The built-in suite is what the openings command makes: its first
+# openings come out of the command's first candidates.
+"$cli" openings --count 3 >"$work/suite.inc" 2>/dev/null || fail "openings exits with $?"
+[ "$(cat "$work/suite.inc")" = "$(head -3 "$(dirname "$0")/../cli/openingsuite.inc")" ] ||
+    fail "openings --count 3 differs from the suite: $(diff "$work/suite.inc" <(head -3 "$(dirname "$0")/../cli/openingsuite.inc"))"
+
+# The ladder: every pairing, each player's Elo against the field from its
+# pairs, as match computes it; with two players, the match's own figures.
+"$cli" ladder H4:2 H3:2 --games 6 --max-moves 200 --jobs 2 >"$work/ladder.md" 2>"$work/ladder.err" ||
+    fail "ladder exits with $?"
+[ -s "$work/ladder.err" ] && fail "ladder wrote to stderr: $(cat "$work/ladder.err")"
+"$cli" match --p1 H4:2 --p2 H3:2 --games 6 --max-moves 200 --json >"$work/pair.json"
+elo=$(jq -r '.summary.first_player.elo' "$work/pair.json")
+margin=$(jq -r '.summary.first_player.elo_margin95' "$work/pair.json")
+expected=$(printf '| H4:2 | %+.0f ± %.0f |' "$elo" "$margin")
+grep -qF -- "$expected" "$work/ladder.md" || fail "ladder row should start '$expected': $(cat "$work/ladder.md")"
+grep -q '^| player | Elo | score | wins | losses | unfinished | H[34]:2 | H[34]:2 |$' "$work/ladder.md" ||
+    fail "ladder header: $(cat "$work/ladder.md")"
+"$cli" ladder H1 H3:2 H5:2 --games 2 --max-moves 200 >"$work/ladder3.md" || fail "ladder of three exits with $?"
+[ "$(grep -c '^| H' "$work/ladder3.md")" = 3 ] || fail "ladder of three: $(cat "$work/ladder3.md")"
+# Each player: two opponents, two games each.
+awk -F' \\| ' '/^\| H/ { if ($4 + $5 + $6 != 4) exit 1 }' "$work/ladder3.md" || fail "ladder counts: $(cat "$work/ladder3.md")"
+tail -1 "$work/ladder3.md" | grep -q '^| H1 |' || fail "H1 should be last: $(cat "$work/ladder3.md")"
+"$cli" ladder H4:2 >/dev/null 2>"$work/err"
+[ $? = 2 ] && grep -q 'PLAYER' "$work/err" || fail "a ladder of one player: $(cat "$work/err")"
 
 # Progress on a terminal once the match takes longer than a second: games
 # done, elapsed, the rest. (Stopped after a few seconds.)

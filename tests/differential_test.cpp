@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "board.h"
-#include "hooks.h"
 #include "players.h"
 #include "reference.h"
 #include "rules.h"

@@ -467,8 +467,22 @@ TEST(MatchGames, EachOpeningOnceFromEachSide)
             expected[k] = static_cast<int>(k);
         EXPECT_EQ(played, expected);
     }
-    // After the last opening, the first again.
-    EXPECT_EQ(playmatchgame(setup, ngames + 1).opening, 0);
+    // After the last opening, the first again, with a random move a side
+    // that makes it new, the same for both games of the pair.
+    const gameresult again[2] = {playmatchgame(setup, ngames + 1), playmatchgame(setup, ngames + 2)};
+    for (const gameresult &g : again) {
+        EXPECT_EQ(g.opening, 0);
+        ASSERT_EQ(g.openingmoves, suiteplies + 2);
+        EXPECT_EQ(std::vector<piecemove>(g.played.begin(), g.played.begin() + suiteplies),
+                  std::vector<piecemove>(std::begin(suite[0].moves), std::end(suite[0].moves)));
+        EXPECT_EQ(std::vector<piecemove>(g.played.begin(), g.played.begin() + suiteplies + 2),
+                  std::vector<piecemove>(again[0].played.begin(), again[0].played.begin() + suiteplies + 2));
+    }
+    char board[boardsize];
+    EXPECT_TRUE(replay({again[0].played.begin(), again[0].played.begin() + suiteplies + 2}, board));
+    const gameresult third = playmatchgame(setup, 2 * ngames + 1);
+    EXPECT_NE(std::vector<piecemove>(third.played.begin(), third.played.begin() + suiteplies + 2),
+              std::vector<piecemove>(again[0].played.begin(), again[0].played.begin() + suiteplies + 2));
     // Random openings: one per pair, the same for both of its games.
     setup.openingplies = 5;
     const gameresult a = playmatchgame(setup, 3), b = playmatchgame(setup, 4), c = playmatchgame(setup, 5);
@@ -518,6 +532,23 @@ TEST(Records, ReplayToTheFinalPosition)
         if (read.winner >= 0) {
             EXPECT_TRUE(hasfilledgoal(board, sideletter(read.winner)));
         }
+
+        EXPECT_EQ(checkgame(readsetup, read), "");
+        // A record whose figures are not its moves' is found out.
+        gameresult other = read;
+        other.winner = read.winner < 0 ? 0 : 1 - read.winner;
+        EXPECT_NE(checkgame(readsetup, other).find("has not won this game"), std::string::npos);
+        if (n != 4) {
+            other = read;
+            other.winner = -1;
+            EXPECT_NE(checkgame(readsetup, other).find("before the move limit"), std::string::npos);
+        }
+        other = read;
+        ++other.moves;
+        EXPECT_NE(checkgame(readsetup, other).find("\"moves\" is"), std::string::npos);
+        other = read;
+        other.played[9] = {};
+        EXPECT_EQ(checkgame(readsetup, other), "turn 10 is not a move of Player 2");
 
         // A move the side cannot make, or one after the game is over, is
         // found out.

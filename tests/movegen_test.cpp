@@ -133,14 +133,4 @@ TEST_F(movegentest, MoreThanAHundredMovesGiveTheFirstHundredAndOneBox)
     EXPECT_EQ(search.overflows, 2);
 }
 
-TEST(msgbox, WithoutAWindowWritesTheTextToStderrAndAnswersOk)
-{
-    hooks = gamehooks{};
-    testing::internal::CaptureStderr();
-    const int answer = msgbox("Movegen overflow");
-    const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(answer, 1);
-    EXPECT_NE(written.find("Movegen overflow"), std::string::npos);
-}
-
 } // namespace

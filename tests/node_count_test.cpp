@@ -83,26 +83,21 @@ TEST_F(nodecounttest, SearchCountsPastTheThirtyTwoBitLimit)
     }
 }
 
-// The game's totals of a side, and what the commentary is handed.
-using drivercounttest = windowtest;
-
-TEST_F(drivercounttest, DriverTotalsPastTheThirtyTwoBitLimit)
+// The game's totals of a side, which the commentary shows.
+TEST(drivercount, GameTotalsPastTheThirtyTwoBitLimit)
 {
-    static nodecount shownnodes, showntotal;
-    hooks.showstats = [](char, nodecount n, nodecount total, int, int, int) {
-        shownnodes = n;
-        showntotal = total;
-    };
     gamestate game{.cells = crowded(), .computerpiece = 'o'};
-    playertype[0] = 1;
-    plies[0] = 2;
-    optmovegen[0] = sortmoves[0] = bestmovefirst[0] = false;
     game.totalnodes[0] = nearlimit;
-    ASSERT_TRUE(computermove(game));
+    searcher search;
+    std::mt19937 gen;
+    const playersettings plain{.heuristic = 3, .plies = 2, .optmovegen = false,
+                               .sortmoves = false, .bestmovefirst = false};
+    const searchresult r = search.choosemove(game.cells.data(), 'o', plain, gen);
+    ASSERT_GE(r.move.from, 0);
+    playcomputermove(game, r.move, r.nodes);
+    countcomputermove(game, 0);
     EXPECT_EQ(game.nodes, 6621);
     EXPECT_EQ(game.totalnodes[0], nearlimit + 6621);
-    EXPECT_EQ(shownnodes, 6621);
-    EXPECT_EQ(showntotal, nearlimit + 6621);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Shared helpers of the engine tests: boards built from short descriptions,
 // written out from the board's definition rather than from the engine, a
-// fixture with a searcher of its own, and one that puts the window's globals
-// back to their start values for the driver's tests.
+// fixture with a searcher of its own, and one with the players' settings as
+// the program starts them.
 #pragma once
 
 #include <array>
@@ -16,7 +16,6 @@
 #include "driver.h"
 #include "evaluate.h"
 #include "gamestate.h"
-#include "hooks.h"
 #include "rules.h"
 #include "search.h"
 #include "settings.h"
@@ -144,26 +143,8 @@ protected:
     }
 };
 
-// The window's settings as the program starts; message boxes are counted
-// instead of shown.
+// The players' settings as the program starts.
 class windowtest : public testing::Test {
 protected:
-    static inline int boxes = 0;
-    static inline std::string boxtext;
-
-    void SetUp() override
-    {
-        resetsettings();
-        hooks = gamehooks{};
-        hooks.messagebox = [](const char *text) {
-            ++boxes;
-            boxtext = text;
-            return 1;
-        };
-        boxes = 0;
-        boxtext.clear();
-        cancelmove = false;
-    }
-
-    void TearDown() override { hooks = gamehooks{}; }
+    void SetUp() override { resetsettings(); }
 };

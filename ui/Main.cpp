@@ -17,7 +17,6 @@
 #include "comment.h"
 #include "config.h"
 #include "gamemodel.h"
-#include "hooks.h"
 #include "language.h"
 #include "turns.h"
 #include "widgets.h"
@@ -25,7 +24,7 @@
 Tcc *cc = nullptr;
 
 Tcc::Tcc(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Tcc>()), model(std::make_unique<gamemodel>())
+    : QWidget(parent), ui(std::make_unique<Ui::Tcc>()), model(new gamemodel(this))
 {
     cc = this;
     ui->setupUi(this);
@@ -84,13 +83,6 @@ Tcc::Tcc(QWidget *parent)
     addActions({arrowactions[0], arrowactions[1], arrowactions[2], arrowactions[3], putbackaction});
     connect(ui->board, &TBoardImage::chosen, this, [this] { turns->choose(); });
 
-    hooks.messagebox = [](const char *text) { return cc->turns->errorbox(text); };
-    hooks.blinkmove = [] { cc->turns->blinkmove(); };
-    hooks.showstats = [](char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
-                         int totaltime) {
-        commentarydlg->showstats(side, nodes, totalnodes, movecount, movetime, totaltime);
-    };
-
     move(0, 0);
 }
 
@@ -101,7 +93,6 @@ Tcc::~Tcc()
     for (QProcess *opener : findChildren<QProcess *>())
         if (opener->state() != QProcess::NotRunning)
             opener->setParent(nullptr);
-    hooks = gamehooks{};
     if (cc == this)
         cc = nullptr;
 }

@@ -32,7 +32,7 @@ public:
     QTimer *blinktimer; // 200 ms: one tick of the move blink
 
     // The rooms.
-    const std::unique_ptr<gamemodel> model;
+    gamemodel *model;
     std::unique_ptr<boardview> view;
     blinker *blink;
     turncontroller *turns;

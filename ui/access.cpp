@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "Main.h"
+#include "boardgeometry.h"
 #include "boardview.h"
 #include "gamemodel.h"
 #include "ui_Main.h"

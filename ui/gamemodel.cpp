@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
-#include "driver.h"
-#include "hooks.h"
-#include "search.h"
 #include "settings.h"
-#include "sides.h"
 #include "state.h"
+#include "thinker.h"
+
+gamemodel::gamemodel(QObject *parent) : QObject(parent), hintthinker(new thinker(this))
+{
+    connect(hintthinker, &thinker::answered, this, &gamemodel::hintanswered);
+}
+
+gamemodel::~gamemodel() = default;
 
 void gamemodel::newgame()
 {
@@ -48,17 +52,26 @@ std::optional<gamemodel::turnrecord> gamemodel::undo()
     return turn;
 }
 
-std::optional<piecemove> gamemodel::hint() const
+void gamemodel::hint()
 {
-    // A random player's hint is what the split heuristic would play.
     playersettings mine = settingsof(current.currentplayer);
     if (mine.heuristic == 0)
         mine.heuristic = 3;
-    searcher search;
-    search.overflowed = [](const char *) { msgbox("Movegen overflow"); };
-    const piecemove found =
-        search.choosemove(current.cells.data(), sideletter(current.currentplayer), mine, randomgen).move;
-    if (found.from < 0)
-        return std::nullopt;
-    return found;
+    hintthinker->think(current.cells, sideletter(current.currentplayer), mine, randomgen);
+}
+
+void gamemodel::cancelhint()
+{
+    hintthinker->cancel();
+}
+
+bool gamemodel::hinting() const
+{
+    return hintthinker->thinking();
+}
+
+void gamemodel::hintanswered(const thought &answer)
+{
+    // A searching player draws nothing: the game's generator stays as it is.
+    emit hinted(answer.result.move.from, answer.result.move.to);
 }

@@ -3,15 +3,24 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <vector>
 
+#include <QObject>
 #include <QStringList>
 
 #include "gamestate.h"
 #include "sides.h"
 
-class gamemodel {
+class thinker;
+struct thought;
+
+class gamemodel : public QObject {
+    Q_OBJECT
 public:
+    explicit gamemodel(QObject *parent = nullptr);
+    ~gamemodel() override;
+
     // A game as it stood before one of its moves, with the commentary's
     // statistics texts of that moment: what taking the move back restores.
     struct turnrecord {
@@ -21,6 +30,10 @@ public:
 
     gamestate &game() { return current; }
     const gamestate &game() const { return current; }
+
+    // The game's random generator, for the random player's draws. Never
+    // seeded, so the first game after start-up repeats.
+    std::mt19937 randomgen;
 
     // A new game in progress from the initial position; no history.
     void newgame();
@@ -38,13 +51,23 @@ public:
     // up; that turn's record, or nothing when no such turn is left.
     std::optional<turnrecord> undo();
 
-    // The move the computer would make for the side to move with that
-    // side's settings (a random player's with the split heuristic), found on
-    // a copy of the game; nothing when the side has no move.
-    std::optional<piecemove> hint() const;
+    // Starts looking for the move the computer would make for the side to
+    // move, with that side's settings (a random player's with the split
+    // heuristic), on a copy of the game; hinted tells the move.
+    void hint();
+    // Drops a hint's search under way; hinted does not come.
+    void cancelhint();
+    bool hinting() const;
+
+signals:
+    // The hint's move; from and to -1 when the side has no move.
+    void hinted(int from, int to);
 
 private:
+    void hintanswered(const thought &answer);
+
     gamestate current;
     std::vector<turnrecord> history;
     turnrecord turnstart;
+    thinker *hintthinker;
 };

@@ -6,27 +6,32 @@
 
 #include "Main.h"
 #include "blink.h"
+#include "boardgeometry.h"
 #include "boardview.h"
 #include "comment.h"
 #include "driver.h"
-#include "gamemodel.h"
 #include "rules.h"
 #include "settings.h"
 #include "sides.h"
 #include "state.h"
+#include "thinker.h"
 #include "widgets.h"
 
 turncontroller::turncontroller(Tcc &frame, gamemodel &model, boardview &view, blinker &blink)
     : QObject(&frame), frame(frame), model(model), view(view), blink(blink),
-      gametimer(frame.gametimer)
+      gametimer(frame.gametimer), computer(new thinker(this))
 {
+    connect(computer, &thinker::answered, this, &turncontroller::searchanswered);
+    connect(computer, &thinker::overflowed, this, &turncontroller::showerrorbox);
+    connect(&blink, &blinker::finished, this, &turncontroller::blinkfinished);
+    connect(&model, &gamemodel::hinted, this, &turncontroller::hinted);
 }
 
 void turncontroller::click(int x, int y)
 {
     gamestate &game = model.game();
-    // A hint's blink shows the position as it stands: no move meanwhile.
-    if (!game.acceptclicks || hinting)
+    // A hint shows the position as it stands: no move meanwhile.
+    if (!game.acceptclicks || current != phase::idle)
         return;
     game.selectedcell = boardview::cellat(x, y);
     if (game.selectedcell < 0)
@@ -65,13 +70,8 @@ void turncontroller::click(int x, int y)
 
 void turncontroller::tick()
 {
-    QCoreApplication::processEvents();
     gamestate &game = model.game();
-    // What that dispatched may have ended the game, stopped its turns or
-    // closed the window: then this tick has nothing left to do.
-    if (closing || !game.gameinprogress || !gametimer->isActive())
-        return;
-    if (game.paused)
+    if (closing || !game.gameinprogress || game.paused)
         return;
     const int player = game.currentplayer;
     if (game.humanmoved) {
@@ -79,98 +79,137 @@ void turncontroller::tick()
         // the side has been made the computer since.
         game.acceptclicks = false;
         game.humanmoved = false;
+        passturn(player);
     } else if (playertype[player] == 0) {
         openhumanturn(player);
         gametimer->stop();
-        return;
-    } else if (!playcomputerturn(player)) {
-        return;
+    } else {
+        startcomputerturn(player);
     }
+}
 
-    if (!gameover(model.game().cells.data())) {
-        model.game().currentplayer = otherside(player);
+// After player's move: the other side's turn, or the end of the game.
+void turncontroller::passturn(int player)
+{
+    gamestate &game = model.game();
+    if (!gameover(game.cells.data())) {
+        game.currentplayer = otherside(player);
         return;
     }
     gametimer->stop();
-    model.game().gameinprogress = false;
+    game.gameinprogress = false;
     frame.setgamestate(player == 0 ? tr("Player 1 Wins !!") : tr("Player 2 wins !!"));
     commentarydlg->showresult(player == 0 ? gameresult::player1won : gameresult::player2won);
 }
 
-// One computer turn inside a tick. False when the turn was abandoned (a Start
-// or a close came in meanwhile) and the tick must stop here.
-bool turncontroller::playcomputerturn(int player)
+// The search starts on a copy of the board; the turn goes on in
+// searchanswered.
+void turncontroller::startcomputerturn(int player)
 {
-    model.game().computerpiece = sideletter(player);
+    gamestate &game = model.game();
+    game.computerpiece = sideletter(player);
     gametimer->stop();
     frame.setstatus(formatted(tr("Computer Player %d Thinking"), playernumber(player)));
-    incomputerturn = true;
     boxshown = false;
-    QCoreApplication::processEvents();
-    bool moved = false;
-    gamemodel::turnrecord before;
-    if (!startpending && !closing) {
-        before = {model.game(), commentarydlg->statstexts()};
-        moved = computermove(model.game());
+    waiting.reset();
+    before = {game, commentarydlg->statstexts()};
+    current = phase::thinking;
+    computer->think(game.cells, game.computerpiece, settingsof(player), model.randomgen);
+}
+
+void turncontroller::searchanswered(const thought &answer)
+{
+    if (current != phase::thinking)
+        return;
+    emit searched(answer.result.overflows);
+    // The error box asks first: the move comes once it is answered.
+    if (openbox) {
+        current = phase::asking;
+        waiting = std::make_unique<thought>(answer);
+        return;
     }
-    incomputerturn = false;
-    if (closing)
-        return false;
-    if (startpending) {
-        startpending = false;
-        newgame();
-        return false;
+    playanswer(answer);
+}
+
+// The move goes on the board, then blinks; it is counted once the blink
+// has ended.
+void turncontroller::playanswer(const thought &answer)
+{
+    gamestate &game = model.game();
+    model.randomgen = answer.gen;
+    if (answer.result.move.from < 0) {
+        endcomputerturn(false);
+        return;
     }
-    if (moved)
-        model.computermoved(before);
+    playcomputermove(game, answer.result.move, answer.result.nodes);
+    movetime = answer.movetime;
+    current = phase::blinking;
+    blink.start(game.movefrom, game.moveto, 0);
+}
+
+void turncontroller::blinkfinished()
+{
+    if (current == phase::hintblinking) {
+        current = phase::idle;
+        // The rings may have crossed the picked-up piece's ring: redraw.
+        frame.paintboard();
+        return;
+    }
+    if (current != phase::blinking)
+        return;
+    gamestate &game = model.game();
+    countcomputermove(game, movetime);
+    const int k = sideindex(game.computerpiece);
+    commentarydlg->showstats(game.computerpiece, game.nodes, game.totalnodes[k],
+                             game.movecount[k], game.movetime, game.totaltime[k]);
+    model.computermoved(before);
+    emit computermoved(game.currentplayer);
+    endcomputerturn(true);
+}
+
+void turncontroller::endcomputerturn(bool moved)
+{
+    current = phase::idle;
+    gamestate &game = model.game();
+    const int player = game.currentplayer;
     frame.setstatus(formatted(moved ? tr("Computer Player %d Moved") : tr("Computer Player %d cannot move"),
                               playernumber(player)));
-    model.game().humanmoved = false;
+    game.humanmoved = false;
     frame.paintboard();
     gametimer->start();
-    return true;
+    passturn(player);
 }
 
-void turncontroller::blinkmove()
+// The program's error box (caption "cc", OK and Cancel) for a search that
+// met a position with 100 moves or more. A search can meet that at
+// thousands of positions: the box comes once per computer move, and not
+// again in this game once answered with Cancel. It blocks no window, so that
+// Start and closing the game still work while it is up; the search goes on
+// meanwhile.
+void turncontroller::showerrorbox()
 {
-    if (cancelmove)
+    if (current != phase::thinking || boxshown || boxessilenced)
         return;
-    blinkcells(model.game().movefrom, model.game().moveto, 0);
-}
-
-// Blinks the two cells `blinks` times, at least `least` times; returns when
-// the blink is over or has been stopped.
-void turncontroller::blinkcells(int from, int to, int least)
-{
-    blink.start(from, to, least);
-    while (blink.running())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-int turncontroller::errorbox(const char *text)
-{
-    // The search of an abandoned move runs to its end; its boxes are not shown.
-    if (cancelmove || boxshown || boxessilenced)
-        return 1;
-    // Nor are a hint's: its search dispatches nothing, so that nothing can
-    // change the game under it.
-    if (hinting && !incomputerturn)
-        return 1;
     boxshown = true;
-    // The game's own errors are translated here, where they are shown.
-    static const char *const errors[] = {QT_TR_NOOP("Movegen overflow")};
-    (void)errors;
-    QMessageBox box(QMessageBox::NoIcon, "cc", tr(text),
-                    QMessageBox::Ok | QMessageBox::Cancel);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, "cc", tr("Movegen overflow"),
+                                QMessageBox::Ok | QMessageBox::Cancel);
     // Modal to no window of ours: it waits for its answer, but the main
     // window keeps its buttons and its close box.
-    box.setWindowModality(Qt::WindowModal);
-    openbox = &box;
-    const bool ok = box.exec() == QMessageBox::Ok;
-    openbox = nullptr;
-    if (!ok)
-        boxessilenced = true;
-    return ok ? 1 : 2;
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [this, box](int answer) {
+        box->deleteLater();
+        openbox = nullptr;
+        if (answer == QMessageBox::Cancel)
+            boxessilenced = true;
+        if (current == phase::asking && waiting) {
+            current = phase::thinking;
+            const thought answered = *waiting;
+            waiting.reset();
+            playanswer(answered);
+        }
+    });
+    openbox = box;
+    box->open();
 }
 
 // Ends an open human turn: marks gone, no click taken until the next one.
@@ -196,11 +235,12 @@ void turncontroller::openhumanturn(int player)
     model.beginturn(commentarydlg->statstexts());
 }
 
-// The keys act only where a person waits on the board: never inside a
-// computer turn (its search, its blink), a hint's blink, a dialog or a tick.
+// The keys act only where a person waits on the board: never during a
+// computer turn (its search, its box, its blink), a hint, a dialog or
+// before the tick that opens the turn.
 bool turncontroller::keysignored() const
 {
-    return incomputerturn || hinting || closing || gametimer->isActive() ||
+    return current != phase::idle || closing || gametimer->isActive() ||
            QApplication::activeModalWidget() != nullptr;
 }
 
@@ -232,36 +272,45 @@ void turncontroller::hint()
     const gamestate &game = model.game();
     if (keysignored() || !game.gameinprogress || !game.acceptclicks)
         return;
-    hinting = true;
-    const std::optional<piecemove> m = model.hint();
-    if (m)
-        blinkcells(m->from, m->to, 1);
-    hinting = false;
-    // The rings may have crossed the picked-up piece's ring: redraw.
-    if (!closing)
+    current = phase::hintthinking;
+    model.hint();
+}
+
+void turncontroller::hinted(int from, int to)
+{
+    if (current != phase::hintthinking)
+        return;
+    if (from < 0) {
+        current = phase::idle;
         frame.paintboard();
+        return;
+    }
+    current = phase::hintblinking;
+    blink.start(from, to, 1);
+}
+
+// Drops whatever a turn or a hint is busy with: the search stops at once,
+// its box closes, the blink stops, and nothing of it reaches the game.
+void turncontroller::stopeverything()
+{
+    current = phase::idle;
+    computer->cancel();
+    model.cancelhint();
+    waiting.reset();
+    blink.stop();
+    if (openbox)
+        openbox->done(QMessageBox::Ok);
 }
 
 void turncontroller::start()
 {
-    if (incomputerturn) {
-        // The move under way belongs to the abandoned game: cut it short and
-        // start afresh once computermove has returned.
-        startpending = true;
-        cancelmove = true;
-        stopcomputermove();
-        blink.stop();
-        if (openbox)
-            openbox->done(QMessageBox::Ok);
-        return;
-    }
+    stopeverything();
     newgame();
 }
 
 void turncontroller::newgame()
 {
     gametimer->stop();
-    blink.stop();
     view.clearmarks();
     // A new game shows no cursor until its first arrow key.
     view.setcursor(-1);
@@ -287,6 +336,9 @@ void turncontroller::settingschanged()
 {
     const gamestate &game = model.game();
     if (game.acceptclicks && playertype[game.currentplayer] == 1) {
+        // A hint for the human who is no longer there is dropped.
+        if (current == phase::hintthinking || current == phase::hintblinking)
+            stopeverything();
         endhumanturn();
         frame.paintboard();
         gametimer->start();
@@ -354,9 +406,5 @@ void turncontroller::close()
 {
     closing = true;
     gametimer->stop();
-    blink.stop();
-    if (incomputerturn) {
-        cancelmove = true;
-        stopcomputermove();
-    }
+    stopeverything();
 }

@@ -1,18 +1,25 @@
 // The turn controller: the ticks of the game timer, a human's two clicks, a
-// computer's turn and its errors, the end of a game, Start, Pause, undo and
-// the hint. It plays the game held by the model and shows it with the board
-// view and the blink.
+// computer's turn from its search to its blink and statistics, the error box
+// of a search, the end of a game, Start, Pause, undo and the hint. It plays
+// the game held by the model, lets the thinker search, and shows the game
+// with the board view and the blink. Everything here runs on the window's
+// thread and returns at once: a turn goes on when the search answers, when
+// the error box is answered, or when the blink ends.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+
+#include "gamemodel.h"
+#include "search.h"
 
 class QMessageBox;
 class QTimer;
 class Tcc;
 class blinker;
 class boardview;
-class gamemodel;
+class thinker;
+struct thought;
 
 class turncontroller : public QObject {
     Q_OBJECT
@@ -30,8 +37,13 @@ public:
     void settingschanged();
     void undo();
     void hint();
-    // The window is closing: nothing more is played.
+    // The window is closing: the search under way stops, nothing more is
+    // played.
     void close();
+
+    // What a turn is busy with, if anything.
+    enum class phase { idle, thinking, asking, blinking, hintthinking, hintblinking };
+    phase now() const { return current; }
 
     // Keyboard play on a human turn. An arrow key shows the cursor (its
     // first press in a game, on the mover's most advanced piece or the
@@ -41,40 +53,45 @@ public:
     void choose();
     void putback();
 
-    // The program's error box (caption "cc", OK and Cancel), for the errors
-    // of a computer move's search. A search can meet the same error at
-    // thousands of positions: the box comes once per computer move, and not
-    // again in this game once answered with Cancel. It blocks no window, so
-    // that Start and closing the game still work while it is up.
-    int errorbox(const char *text);
-
-    // Blinks the computer's last move; returns when the blink is over.
-    void blinkmove();
+signals:
+    // A computer move has been counted and shown in the commentary.
+    void computermoved(int player);
+    // A computer's search has answered; overflows is the number of its
+    // positions that met the limit of successors.
+    void searched(nodecount overflows);
 
 private:
     void newgame();
     void openhumanturn(int player);
-    bool playcomputerturn(int player);
+    void startcomputerturn(int player);
+    void searchanswered(const thought &answer);
+    void playanswer(const thought &answer);
+    void blinkfinished();
+    void endcomputerturn(bool moved);
+    void passturn(int player);
     void endhumanturn();
+    void stopeverything();
+    void showerrorbox();
+    void hinted(int from, int to);
     bool keysignored() const;
-    void blinkcells(int from, int to, int least);
 
     Tcc &frame;
     gamemodel &model;
     boardview &view;
     blinker &blink;
     QTimer *gametimer;
+    thinker *computer;
 
-    // A Start or a close that arrived while a computer move was under way,
-    // carried out once computermove has returned.
-    bool incomputerturn = false;
-    bool startpending = false;
+    phase current = phase::idle;
     bool closing = false;
+
+    // The computer turn under way: the game before its move, and an answer
+    // that waits for the error box to be answered.
+    gamemodel::turnrecord before;
+    int movetime = 0;
+    std::unique_ptr<thought> waiting;
 
     bool boxshown = false;      // during the current computer move
     bool boxessilenced = false; // until the next Start
     QPointer<QMessageBox> openbox;
-
-    // A hint's search or blink is under way.
-    bool hinting = false;
 };

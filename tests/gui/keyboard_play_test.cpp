@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "Main.h"
+#include "boardgeometry.h"
 #include "boardview.h"
 #include "guitest.h"
 #include "state.h"

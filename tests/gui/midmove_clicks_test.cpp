@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,9 +20,9 @@
 #include "config.h"
 #include "driver.h"
 #include "guitest.h"
-#include "hooks.h"
 #include "search.h"
 #include "state.h"
+#include "turns.h"
 
 namespace {
 
@@ -142,23 +143,18 @@ void pausedhumanmove()
     clickcell(212);
 }
 
-// Counts the search's "Movegen overflow" errors and the boxes that show
-// them; every box is answered with the given button, or handed to onbox
-// when that is set.
-class overflowwatch {
+// Counts the positions where the searches met the limit of successors, and
+// the boxes that show them; every box is answered with the given button,
+// or handed to onbox when that is set.
+class overflowwatch : public QObject {
 public:
     explicit overflowwatch(QMessageBox::StandardButton answer = QMessageBox::Ok)
     {
-        current = this;
-        original = hooks.messagebox;
-        hooks.messagebox = [](const char *text) {
-            current->errors++;
-            return current->original(text);
-        };
+        connect(cc->turns, &turncontroller::searched, this,
+                [this](nodecount overflows) { errors += overflows; });
         arm(answer);
     }
-    ~overflowwatch() { current = nullptr; }
-    int errors = 0;
+    nodecount errors = 0;
     QList<int> boxesatmove; // for each box, Player 1's moves done before it
     std::function<void(QMessageBox *)> onbox;
 
@@ -178,8 +174,6 @@ private:
             arm(answer);
         });
     }
-    static inline overflowwatch *current = nullptr;
-    int (*original)(const char *) = nullptr;
 };
 
 // Player 1 the computer without "Optimize Movegen" on a board where its
@@ -194,17 +188,12 @@ void overflowinggame(int moves)
     optmovegen[0] = false;
     plies[0] = 3; // overflowing positions below the root too
     fasttimers();
-    static decltype(hooks.showstats) show;
-    static const decltype(hooks.showstats) handing =
-        [](char side, nodecount n, nodecount total, int count, int time, int totaltime) {
-            if (side == 'o' && count == handover)
-                playertype[0] = 0;
-            show(side, n, total, count, time, totaltime);
-        };
-    if (hooks.showstats != handing) {
-        show = hooks.showstats;
-        hooks.showstats = handing;
-    }
+    static QMetaObject::Connection handing;
+    QObject::disconnect(handing);
+    handing = QObject::connect(cc->turns, &turncontroller::computermoved, cc, [](int player) {
+        if (player == 0 && live().movecount[0] == handover)
+            playertype[0] = 0;
+    });
     cc->ui->startbtn->click();
     setboard(overflowboard);
 }
@@ -236,9 +225,13 @@ private slots:
     void startwhilethinking()
     {
         computerfirst();
+        // Long enough to be still thinking when Start comes.
+        plies[0] = 8;
+        optmovegen[0] = sortmoves[0] = bestmovefirst[0] = false;
         atdispatch start(
             [] {
-                return status() == "Computer Player 1 Thinking" && !cc->blinktimer->isActive();
+                return status() == "Computer Player 1 Thinking" &&
+                       cc->turns->now() == turncontroller::phase::thinking;
             },
             [] {
                 playertype[0] = 0;
@@ -292,7 +285,7 @@ private slots:
         overflowinggame(2);
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
         QCOMPARE(watch.boxesatmove, QList<int>({0}));
-        const int errors = watch.errors;
+        const nodecount errors = watch.errors;
 
         overflowinggame(1);
         QTRY_COMPARE(live().movecount[0], 1);
@@ -307,12 +300,14 @@ private slots:
     {
         overflowwatch watch;
         bool boxstayed = false;
-        watch.onbox = [&boxstayed](QMessageBox *box) {
+        watch.onbox = [&boxstayed](QMessageBox *shown) {
             playertype[0] = 0;
+            // The box goes once answered.
+            const QPointer<QMessageBox> box(shown);
             // Through the window, where input to a blocked window is dropped.
             QTest::mouseClick(cc->windowHandle(), Qt::LeftButton, {},
                               cc->ui->startbtn->mapTo(cc, cc->ui->startbtn->rect().center()));
-            boxstayed = box->isVisible();
+            boxstayed = box && box->isVisible();
             if (boxstayed)
                 box->button(QMessageBox::Ok)->click();
         };
@@ -401,8 +396,9 @@ private slots:
         QCOMPARE(status(), QString("Player 1 First Move"));
     }
 
-    // A close that the tick's own dispatch handles: the tick plays no turn.
-    void tickafterthewindowclosed()
+    // A close right after the tick that began a computer turn: its search
+    // stops and no move is played.
+    void closeafterthefirsttick()
     {
         computerfirst();
         tickcounter ticks;
@@ -411,9 +407,11 @@ private slots:
         QTRY_VERIFY(close.done);
         QVERIFY(!cc->isVisible());
         QVERIFY(!cc->gametimer->isActive());
+        QCOMPARE(cc->turns->now(), turncontroller::phase::idle);
         QCOMPARE(live().movecount[0], 0);
-        QCOMPARE(status(), QString("Turn : Player"));
+        QCOMPARE(status(), QString("Computer Player 1 Thinking"));
         QCOMPARE(boardtext(), initialboard());
+        expectnomoreticks();
     }
 
     // Player 1 made the computer while its human turn waits, with a piece
@@ -541,7 +539,7 @@ private slots:
     }
 
     // Closing inside a "Movegen overflow" box: the box goes with the window,
-    // no other box of that search appears, the event loop ends once the
+    // no other box of that search appears, the event loop ends at once, the
     // search is over, and no further turn is played.
     void closeinsidemovegenoverflowbox()
     {

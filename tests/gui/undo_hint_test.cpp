@@ -17,6 +17,7 @@
 #include "guitest.h"
 #include "search.h"
 #include "state.h"
+#include "turns.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ void undo()
 void hint()
 {
     QTest::keyClick(cc, Qt::Key_H);
+}
+
+// Waits until nothing is under way: a hint's search and blink are over.
+void settled()
+{
+    QTRY_COMPARE(cc->turns->now(), turncontroller::phase::idle);
 }
 
 // Everything a take-back has to put back, apart from the picture.
@@ -178,9 +185,10 @@ QByteArray midgame(int moves)
     for (int i = 0; i < boardsize; i++)
         board[i] = start[i].toLatin1();
     searcher search;
+    std::mt19937 gen; // searching players draw nothing
     for (int m = 0; m < moves; m++) {
         const playersettings player{.heuristic = 1 + m % 3, .plies = 1};
-        const piecemove chosen = search.choosemove(board, m % 2 == 0 ? 'o' : 'r', player, randomgen).move;
+        const piecemove chosen = search.choosemove(board, m % 2 == 0 ? 'o' : 'r', player, gen).move;
         if (chosen.from < 0)
             qFatal("no move");
         applymove(board, chosen);
@@ -448,6 +456,7 @@ private slots:
                 clickcell(mark);
             });
             hint();
+            settled();
             QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
         }
         sameasbefore(before);
@@ -473,6 +482,7 @@ private slots:
         const saved before;
         blinkwatch watch;
         hint();
+        settled();
         QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
         QVERIFY(!boxed);
         sameasbefore(before);
@@ -487,6 +497,7 @@ private slots:
         {
             blinkwatch watch([] { cc->ui->startbtn->click(); });
             hint();
+            settled();
             QCOMPARE(watch.ticks.size(), 1); // the blink ends with the old game
         }
         QCOMPARE(boardtext(), initialboard());
@@ -504,14 +515,18 @@ private slots:
         QVERIFY(live().nodes > 0);
         cc->blinktimer->setInterval(5);
         plies[0] = 2;
+        const gamestate value = live();
         const saved before;
         hint();
+        settled();
         sameasbefore(before);
+        QVERIFY(live() == value);
 
         // A count past 32 bits comes back whole.
         live().nodes = nodecount{5'000'000'000};
         const saved big;
         hint();
+        settled();
         sameasbefore(big);
         QCOMPARE(live().nodes, nodecount{5'000'000'000});
     }
@@ -533,7 +548,9 @@ private slots:
                 undo();
                 break;
             case 1:
+                // The board takes no click until the hint has been shown.
                 hint();
+                settled();
                 break;
             default:
                 clickcell(star[gen.bounded(star.size())]);
@@ -553,6 +570,26 @@ private slots:
         QCOMPARE(live().movecount[1], 0);
         QCOMPARE(live().totalnodes[1], 0);
         QCOMPARE(status(), QString("Player 1 First Move"));
+    }
+
+    // Each take-back gives back the whole game value of the turn, newest
+    // first: a stack of values, not a replay.
+    void undorestoresthevaluesofearlierturns()
+    {
+        startagainstcomputer();
+        const gamestate first = live();
+        playopening();
+        const gamestate second = live();
+        QVERIFY(second != first);
+        move(231, 213);
+        waitforturn(0);
+        QVERIFY(live() != second);
+        undo();
+        QVERIFY(live() == second);
+        undo();
+        QVERIFY(live() == first);
+        undo();
+        QVERIFY(live() == first);
     }
 
     void startclearsthehistorybutsettingsdonot()

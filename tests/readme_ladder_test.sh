@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The ladder table in the README is the ladder command's own output: the
+# command named in the README's marker line, run again, prints the same
+# table.
+# Usage: readme_ladder_test.sh PATH-TO-chinesecheckers-cli README
+set -uo pipefail
+cli=${1:?usage: $0 PATH-TO-chinesecheckers-cli README}
+readme=${2:?usage: $0 PATH-TO-chinesecheckers-cli README}
+. "$(dirname "$0")/checks.sh"
+
+marker=$(grep -m1 '^ *<!-- ladder: chinesecheckers-cli ladder .* -->$' "$readme")
+if [ -z "$marker" ]; then
+    fail "no '<!-- ladder: chinesecheckers-cli ladder ... -->' line in $readme"
+    finish
+fi
+read -ra argv <<<"$(sed -E 's/^ *<!-- ladder: chinesecheckers-cli ladder (.*) -->$/\1/' <<<"$marker")"
+# The table: the indented Markdown rows that follow the marker.
+awk -v marker="$marker" '$0 == marker { on = 1; next } on && /^  \|/ { print substr($0, 3); seen = 1; next }
+    on && seen { exit }' "$readme" >"$work/readme.md"
+[ -s "$work/readme.md" ] || fail "no table after the marker line"
+"$cli" ladder "${argv[@]}" --jobs 2 >"$work/out" || fail "ladder ${argv[*]} exits with $?"
+grep '^|' "$work/out" >"$work/ladder.md"
+cmp -s "$work/readme.md" "$work/ladder.md" ||
+    fail "the README's table is not what 'ladder ${argv[*]}' prints: $(diff "$work/readme.md" "$work/ladder.md")"
+
+finish
