@@ -97,12 +97,14 @@ int runbench(playersettings player, bool persecond)
         std::printf("%5d %11lld %9.1f %11.0f %9.2f %9.2f\n", d, f.nodes, f.seconds * 1000,
                     f.seconds > 0 ? f.nodes / f.seconds : 0, f.seconds * 1000 / positions,
                     f.worst * 1000);
-        std::fflush(stdout);
+        // Deeper searches that cannot be shown are not worth running.
+        if (outputfailed())
+            return exitfailed;
     }
     if (persecond && player.heuristic == 5)
         depthpersecond();
     std::printf("\nnodes searched: %lld\n", total);
-    return 0;
+    return exitok;
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "board.h"
 #include "bounds.h"
 #include "cli.h"
+#include "linereader.h"
 #include "overflows.h"
 #include "position.h"
 #include "rules.h"
@@ -54,7 +54,10 @@ std::string example()
     initboard(initial);
     return "A line that is not such a position gets an error on standard error that\n"
            "names its line number; it is skipped, the lines after it are answered, and\n"
-           "the exit status is 2. Bad options give exit status 2 before anything is read.\n"
+           "the run ends with status 2. A line longer than " +
+           std::to_string(positionlinelimit) +
+           " bytes ends the reading\n"
+           "there. Bad options give status 2 before anything is read.\n"
            "\n"
            "Example, the initial position with Player 1 to move:\n"
            "  echo 'o " +
@@ -84,7 +87,18 @@ int answer(const playersettings &player)
     std::mt19937 gen;
     bool badinput = false;
     std::string line;
-    for (long lineno = 1; std::getline(std::cin, line); ++lineno) {
+    linereader reader(stdin, positionlinelimit);
+    long lineno = 0;
+    for (linereader::result got; (got = reader.next(line)) != linereader::end;) {
+        ++lineno;
+        if (got == linereader::toolong) {
+            // Not lines of text: reading on could take all the memory, or
+            // never end.
+            std::fprintf(stderr,
+                         "chinesecheckers-cli best: line %ld: longer than %zu bytes; a position is %d\n",
+                         lineno, positionlinelimit, boardsize + 2);
+            return exitusage;
+        }
         position pos;
         std::string error;
         if (!parseposition(line, pos, error)) {
@@ -97,7 +111,7 @@ int answer(const playersettings &player)
             const bool o = hasfilledgoal(pos.board, 'o'), r = hasfilledgoal(pos.board, 'r');
             std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
             if (outputfailed())
-                return 1;
+                return exitfailed;
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
@@ -111,11 +125,11 @@ int answer(const playersettings &player)
                          overflowreport(n).c_str());
         // Answers that cannot be written are not worth searching for.
         if (outputfailed())
-            return 1;
+            return exitfailed;
     }
     if (std::ferror(stdin))
         return streamfailure("best", "read", "standard input", errno);
-    return badinput ? 2 : 0;
+    return badinput ? exitusage : exitok;
 }
 
 } // namespace

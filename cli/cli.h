@@ -1,16 +1,27 @@
 // The commands of chinesecheckers-cli on one option parser (CLI11). Each
 // command adds itself to the tool's parser and hands back what runs it once
-// the command line has been read; the run returns the exit status (0 fine,
-// 2 bad usage or input).
+// the command line has been read; the run returns the exit status.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "match.h"
 #include "settings.h"
+
+// The tool's exit statuses, the same for every command. A write to a closed
+// pipe (`| head`) is a failed write like any other: the tool ignores SIGPIPE,
+// says what it could not write and ends with exitfailed.
+enum exitstatus : int {
+    exitok = 0,     // done
+    exitfailed = 1, // a read or write failed, or the run could not go on
+    exitusage = 2,  // a bad command line, or input the command cannot read
+};
+// The same table for the users, at the end of every --help.
+extern const char exitstatustext[];
 
 struct command {
     CLI::App *parser;
@@ -19,7 +30,7 @@ struct command {
 
 // A read or write of what ("standard output", "'games.csv'") that failed
 // with errno error (0: reason unknown): says so on standard error for the
-// command and gives the exit status for it, 1.
+// command and gives the exit status for it, exitfailed.
 int streamfailure(const std::string &command, const char *action, const std::string &what,
                   int error);
 
@@ -29,9 +40,18 @@ int streamfailure(const std::string &command, const char *action, const std::str
 bool outputfailed();
 
 // The tool: reads the command line and, when run is set, runs the command it
-// names; returns the exit status. Without run it only reads: 0 for a good
-// command line (or --help and --version, which it prints), 2 for a bad one.
+// names; returns the exit status. Without run it only reads: exitok for a
+// good command line (or --help and --version, which it prints), exitusage
+// for a bad one.
 int runtool(int argc, char **argv, bool run = true);
+
+// The tool's parser: its description, --help and --version, the commands
+// and their options, as runtool reads the command line with it.
+std::vector<command> maketool(CLI::App &tool);
+
+// The tool's manual page in roff, made from that parser, so that it names
+// every command and option the tool takes.
+std::string manpage();
 
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);

@@ -81,7 +81,7 @@ int runladder(const ladderoptions &o)
                 std::fputs("\r\033[K", stderr);
             if (!played) {
                 std::fprintf(stderr, "chinesecheckers-cli ladder: %s\n", error.c_str());
-                return 1;
+                return exitfailed;
             }
         }
     }
@@ -147,7 +147,7 @@ int runladder(const ladderoptions &o)
         }
         std::printf("\n");
     }
-    return 0;
+    return exitok;
 }
 
 } // namespace
@@ -165,10 +165,7 @@ command addladder(CLI::App &tool)
         "The default of 100 games per pairing plays the opening suite's 50 openings\n"
         "once from each side. Progress goes to standard error on a terminal.\n"
         "\n"
-        "Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3\n"
-        "\n"
-        "Exit status: 0 when the ladder has been played, 1 when a game could not be\n"
-        "played, 2 for bad usage.");
+        "Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3");
     ladder
         ->add_option_function<std::vector<std::string>>(
             "PLAYER",

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "bounds.h"
 #include "cli.h"
 #include "elo.h"
+#include "linereader.h"
 #include "match.h"
 #include "matchjobs.h"
 #include "openings.h"
@@ -83,8 +83,6 @@ const char footer[] =
     "\n"
     "On a terminal, a match that takes longer than a second shows its progress on\n"
     "standard error: games done, elapsed time and an estimate of the rest.\n"
-    "\n"
-    "Exit status: 0 when the match has been played, 2 for bad usage.\n"
     "\n"
     "'chinesecheckers-cli ladder PLAYER...' plays every pairing of several players\n"
     "and prints their Elo table.";
@@ -375,10 +373,10 @@ int play(const matchoptions &o)
                           "game,p1,p2,winner,moves,p1_moves,p1_passes,p1_nodes,p1_ms,"
                           "p2_moves,p2_passes,p2_nodes,p2_ms,opening\n");
     if (!o.csvpath.empty() && !csv)
-        return 2;
+        return exitfailed;
     auto records = openoutput(o.recordspath, nullptr);
     if (!o.recordspath.empty() && !records)
-        return 2;
+        return exitfailed;
 
     const sprtsetup *test = o.usesprt ? &o.sprt : nullptr;
     matchtally tally;
@@ -441,7 +439,7 @@ int play(const matchoptions &o)
                 return streamfailure("match", "write", "'" + failedpath + "'", fileerror);
             if (!error.empty())
                 std::fprintf(stderr, "chinesecheckers-cli match: %s\n", error.c_str());
-            return 1;
+            return exitfailed;
         }
     }
     if (csv && !closecsv(csv.release()))
@@ -453,8 +451,12 @@ int play(const matchoptions &o)
         json->end(summaryjson(m, tally, test));
     else
         printtextsummary(m, tally, test);
-    return 0;
+    return exitok;
 }
+
+// The longest line taken for a record: the record of the longest game the
+// options allow, 100,000 moves, is about a megabyte.
+constexpr std::size_t recordlinelimit = std::size_t{4} << 20;
 
 // Reads the records of files into one tally; returns false after saying
 // what is wrong.
@@ -464,18 +466,23 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
     bool first = true;
     std::string firstfile;
     for (const std::string &path : files) {
-        std::ifstream in(path);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(std::fopen(path.c_str(), "r"), std::fclose);
         if (!in) {
             streamfailure("summary", "read", "'" + path + "'", errno);
             return false;
         }
         std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
+        linereader reader(in.get(), recordlinelimit);
+        int number = 0;
+        for (linereader::result got; (got = reader.next(line)) != linereader::end;) {
+            ++number;
             const auto fail = [&](const std::string &why) {
                 std::fprintf(stderr, "chinesecheckers-cli summary: %s:%d: %s\n", path.c_str(), number,
                              why.c_str());
                 return false;
             };
+            if (got == linereader::toolong)
+                return fail("longer than " + std::to_string(recordlinelimit) + " bytes; not a record");
             if (line.find_first_not_of(" \t\r") == std::string::npos)
                 continue;
             const auto record = nlohmann::json::parse(line, nullptr, false);
@@ -502,7 +509,7 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
                 return fail("game " + std::to_string(g.number) + " a second time");
             tally.add(g);
         }
-        if (in.bad()) {
+        if (std::ferror(in.get())) {
             streamfailure("summary", "read", "'" + path + "'", errno);
             return false;
         }
@@ -612,10 +619,8 @@ command addsummary(CLI::App &tool)
                     "one run of all those games prints (--json: the \"summary\" of match --json).\n"
                     "Every game must belong to the same match (players, max_moves, openings,\n"
                     "seed) and appear once; a game recorded with its moves is replayed and must\n"
-                    "end as its record says.\n"
-                    "\n"
-                    "Exit status: 0 when the summary has been printed, 1 when a file cannot be\n"
-                    "read or holds something else than such games, 2 for bad usage.");
+                    "end as its record says. A file that cannot be read or holds anything else\n"
+                    "ends the run with status 1.");
     summary->add_option("FILE", o->files, "records of a match")->required()->check(CLI::ExistingFile);
     summary->add_flag("--json", o->json, "print the summary as JSON instead of text");
     addsprt(*summary, o->sprttext, o->sprt)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -623,13 +628,13 @@ command addsummary(CLI::App &tool)
                 matchsetup m;
                 matchtally tally;
                 if (!readrecords(o->files, m, tally))
-                    return 1;
+                    return exitfailed;
                 const sprtsetup *test = o->sprttext.empty() ? nullptr : &o->sprt;
                 if (o->json)
                     std::printf("%s\n", summaryjson(m, tally, test).dump(2).c_str());
                 else
                     printtextsummary(m, tally, test);
-                return 0;
+                return exitok;
             }};
 }
 
@@ -693,6 +698,6 @@ command addopenings(CLI::App &tool)
                     std::printf("}}, // Player 1 %d wins, %d losses, %d unfinished\n", j.firstwins,
                                 j.secondwins, j.unfinished);
                 }
-                return 0;
+                return exitok;
             }};
 }

@@ -34,6 +34,14 @@ bool parseposition(std::string_view line, position &pos, std::string &error)
         error = "unknown side " + shown(line[0]) + "; expected o or r";
         return false;
     }
+    // A letter outside plain ASCII (UTF-8 takes several bytes for one) is
+    // named where it stands, before the length it upsets.
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (static_cast<unsigned char>(line[i]) >= 0x80) {
+            error = format("byte 0x%02x at column %zu is not a cell letter; expected o, r, c or 0",
+                           static_cast<unsigned char>(line[i]), i + 1);
+            return false;
+        }
     const std::string_view board = line.substr(2);
     if (board.size() != boardsize) {
         error = format("the board has %zu letters; expected %d", board.size(), boardsize);

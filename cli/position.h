@@ -3,6 +3,7 @@
 // index order.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ struct position {
     char side = 0;
     char board[boardsize] = {};
 };
+
+// The longest line read as a position: a position line is 291 bytes, the
+// rest is room for a line end and a few stray characters, which then get
+// their own message.
+constexpr std::size_t positionlinelimit = 1024;
 
 // Reads line into pos. On a bad line returns false and puts into error what
 // is wrong with it (wrong length, unknown side or letter, a letter in the

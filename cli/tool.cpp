@@ -1,13 +1,16 @@
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "cli.h"
 #include "match.h"
+#include "stdstreams.h"
 #include "version.h"
 
 namespace {
@@ -26,10 +29,12 @@ int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::Pa
     }
     std::fprintf(stderr, "%s: %s\n%sRun '%s --help' for more.\n", name.c_str(), e.what(),
                  format.make_usage(where, name).c_str(), name.c_str());
-    return 2;
+    return exitusage;
 }
 
-// The reason of the first failed write to standard output.
+// The reason of the first failed write to standard output; closed by the
+// caller, it fails every write.
+bool outputclosed = false;
 bool outputbroken = false;
 int outputerror = 0;
 
@@ -45,8 +50,15 @@ int flushed(const std::string &command, int status)
 
 } // namespace
 
+const char exitstatustext[] = "Exit status: 0 done; 1 a read or write failed (also a closed pipe) or\n"
+                              "the run could not go on; 2 bad usage or unreadable input.";
+
 bool outputfailed()
 {
+    if (!outputbroken && outputclosed) {
+        outputbroken = true;
+        outputerror = EBADF;
+    }
     if (!outputbroken) {
         errno = 0;
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -63,7 +75,7 @@ int streamfailure(const std::string &command, const char *action, const std::str
     const std::string name = command.empty() ? toolname : std::string(toolname) + " " + command;
     std::fprintf(stderr, "%s: cannot %s %s%s%s\n", name.c_str(), action, what.c_str(),
                  error ? ": " : "", error ? std::strerror(error) : "");
-    return 1;
+    return exitfailed;
 }
 
 CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
@@ -86,9 +98,10 @@ CLI::Option *addplayer(CLI::App &command, const std::string &name, playersetting
         ->check(form);
 }
 
-int runtool(int argc, char **argv, bool run)
+std::vector<command> maketool(CLI::App &tool)
 {
-    CLI::App tool("The computer player of Chinese checkers without the window.", toolname);
+    tool.description("The computer player of Chinese checkers without the window.");
+    tool.name(toolname);
     // One look for the tool's and the commands' help, set before the
     // commands are added so that they share it.
     const auto format = std::make_shared<CLI::Formatter>();
@@ -96,11 +109,28 @@ int runtool(int argc, char **argv, bool run)
     tool.formatter(format);
     tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION);
     tool.require_subcommand(0, 1);
-    const command commands[] = {addbest(tool),    addmatch(tool),   addsummary(tool),
-                               addopenings(tool), addladder(tool), addbench(tool)};
-    tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.");
+    std::vector<command> commands = {addbest(tool),     addmatch(tool),  addsummary(tool),
+                                     addopenings(tool), addladder(tool), addbench(tool)};
+    tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.\n\n" +
+                std::string(exitstatustext));
+    for (const command &c : commands)
+        c.parser->footer(c.parser->get_footer() + "\n\n" + exitstatustext);
     // Set after the commands, which refuse what they do not know themselves.
     tool.allow_extras();
+    return commands;
+}
+
+int runtool(int argc, char **argv, bool run)
+{
+    if (run) {
+        // A closed pipe then fails the write, which each command notices and
+        // reports as it does any other failed write, in one process or many.
+        std::signal(SIGPIPE, SIG_IGN);
+        outputclosed = holdstandardstreams();
+    }
+    CLI::App tool;
+    const std::vector<command> commands = maketool(tool);
+    const auto &format = static_cast<const CLI::Formatter &>(*tool.get_formatter());
     try {
         tool.parse(argc, argv);
         // What is not a command is named before a missing command is.
@@ -110,10 +140,10 @@ int runtool(int argc, char **argv, bool run)
             throw CLI::RequiredError("A command");
     } catch (const CLI::ParseError &e) {
         // --help and --version end here too, with status 0.
-        return e.get_exit_code() == 0 ? flushed("", tool.exit(e)) : usageerror(tool, *format, e);
+        return e.get_exit_code() == 0 ? flushed("", tool.exit(e)) : usageerror(tool, format, e);
     }
     for (const command &c : commands)
         if (c.parser->parsed())
-            return run ? flushed(c.parser->get_name(), c.run()) : 0;
-    return 2;
+            return run ? flushed(c.parser->get_name(), c.run()) : exitok;
+    return exitusage;
 }

@@ -1,9 +1,11 @@
 # Man pages, the package's documents and the Debian package (cpack -G DEB).
 # Included from the top-level list, after the programs' targets exist.
 
-# Man pages in section 6 (games), made from each program's --help at build
-# time so they cannot drift from it, and in English whatever the build's
-# locale. The version comes from the project, not from the program.
+# Man pages in section 6 (games), made at build time so they cannot drift
+# from the programs, and in English whatever the build's locale: the tool's
+# from its option parser (commands, options, exit statuses, examples), the
+# game's from its --help by help2man. The version comes from the project,
+# not from the program.
 find_program(HELP2MAN help2man REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(ccmandir ${CMAKE_BINARY_DIR}/man)
@@ -21,7 +23,15 @@ function(cc_manpage target summary)
         VERBATIM)
     set(ccmanpages ${ccmanpages} ${page}.gz PARENT_SCOPE)
 endfunction()
-cc_manpage(chinesecheckers-cli "the Chinese checkers computer player on the command line")
+set(page ${ccmandir}/chinesecheckers-cli.6)
+add_custom_command(OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ccmandir}
+    COMMAND makemanpage > ${page}
+    COMMAND ${GZIP} -9nf ${page}
+    DEPENDS makemanpage
+    COMMENT "Writing the man page of chinesecheckers-cli"
+    VERBATIM)
+set(ccmanpages ${page}.gz)
 if(CC_GUI)
     cc_manpage(chinesecheckers "Chinese checkers on the star board")
 endif()
@@ -39,10 +49,10 @@ add_custom_command(OUTPUT ${ccchangelog}.gz
 add_custom_target(changelog ALL DEPENDS ${ccchangelog}.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${ccchangelog}.gz DESTINATION ${ccdocdir})
 
-# The Debian package, as scripts/package makes it: configure with
-# -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games (the desktop entry
-# names the configured folders; Debian keeps games' programs in /usr/games),
-# build, then cpack -G DEB.
+# The Debian package: configure a Release build with
+# -DCMAKE_INSTALL_PREFIX=/usr (the programs then go to /usr/games), build,
+# then cpack -G DEB. The desktop entry names the configured folders, so the
+# package is made only from a build for /usr, and holds its files there.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -73,4 +83,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CC_PACKAGE_PREFIX ${CMAKE_INSTALL_PREFIX})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/checkprefix.cmake.in ${CMAKE_BINARY_DIR}/checkprefix.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/checkprefix.cmake)
 include(CPack)

@@ -127,6 +127,8 @@ badlines=(
     "outside holding r|r $(put "$initial" r 288)|index 288 lies outside the star but holds 'r'"
     "nine o|o $(put "$initial" c 230)|side o has 9 pieces; expected 10"
     "eleven r|r $(put "$initial" r 144)|side r has 11 pieces; expected 10"
+    "UTF-8 letter|o $(put "$initial" é 144)|byte 0xc3 at column 147 is not a cell letter"
+    "control bytes|o $(head -c 289 /dev/zero | tr '\0' '\1')|unknown letter byte 0x01 at index 0"
 )
 for row in "${badlines[@]}"; do
     IFS='|' read -r name line message <<<"$row"
@@ -149,6 +151,28 @@ run several --heuristic 3 --plies 1
     fail "several bad lines: errors name the wrong lines: $(cat "$work/err")"
 [ "$(cut -d' ' -f1-3 "$work/out" | tr '\n' ' ')" = "248 214 14 38 74 14 " ] ||
     fail "several bad lines: good lines answered as '$(cat "$work/out")'"
+
+# A line far longer than a position ends the reading as soon as it passes
+# the bound: the lines before it are answered, the rest of the input is left
+# unread, so memory stays small whatever arrives. From /dev/zero, which never
+# ends, the run ends all the same.
+{
+    printf 'o %s\n\n' "$initial"
+    head -c 2000000 /dev/zero
+    printf '\no %s\n' "$initial"
+} >"$work/in"
+left=$( { "$cli" best --heuristic 3 --plies 1 >"$work/out" 2>"$work/err"; echo $? >"$work/status"; wc -c; } <"$work/in")
+status=$(cat "$work/status")
+[ "$status" -eq 2 ] || fail "long line: exit $status, expected 2"
+[ "$(cat "$work/err")" = "chinesecheckers-cli best: line 2: empty line; expected the side (o or r), one space and 289 cell letters
+chinesecheckers-cli best: line 3: longer than 1024 bytes; a position is 291" ] ||
+    fail "long line: stderr '$(cat "$work/err")'"
+[ "$(cut -d' ' -f1-3 "$work/out")" = "248 214 14" ] || fail "long line: the first line answered as '$(cat "$work/out")'"
+[ "$left" -gt 1900000 ] || fail "long line: read on to the end of the line ($left bytes left)"
+"$cli" best --player H4:1 </dev/zero >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] && grep -qF 'line 1: longer than 1024 bytes' "$work/err" ||
+    fail "/dev/zero: exit $status, stderr '$(cat "$work/err")'"
 
 # Windows line ends are tolerated.
 printf 'o %s\r\n' "$initial" >"$work/in"

@@ -178,6 +178,7 @@ $work/shard1.jsonl $work/shard1.jsonl|$work/shard1.jsonl:1: game 1 a second time
 $work/shard1.jsonl $work/other.jsonl|$work/other.jsonl:1: a game of another match
 $work/sum.txt|$work/sum.txt:2: not a JSON object
 $work/forged.jsonl|$work/forged.jsonl:1: Player
+/dev/zero|/dev/zero:1: longer than 4194304 bytes; not a record
 EOF
 
 # The built-in suite is what the openings command makes: its first
@@ -207,13 +208,12 @@ tail -1 "$work/ladder3.md" | grep -q '^| H1 |' || fail "H1 should be last: $(cat
 [ $? = 2 ] && grep -q 'PLAYER' "$work/err" || fail "a ladder of one player: $(cat "$work/err")"
 
 # Progress on a terminal once the match takes longer than a second: games
-# done, elapsed, the rest. (Stopped after a few seconds.)
-if command -v script >/dev/null; then
-    script -qec "timeout 2.5 '$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" \
-        /dev/null >"$work/tty.out" 2>&1
-    grep -qE '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go' "$work/tty.out" ||
-        fail "no progress on a terminal: $(tr '\r' '\n' <"$work/tty.out" | tail -3)"
-fi
+# done, elapsed, the rest. The first progress line ends the run (the closed
+# terminal hangs up on the match), however long the machine takes to show it.
+progress=$(timeout 600 script -qfec "'$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" /dev/null |
+    stdbuf -oL tr '\r' '\n' |
+    grep -m1 -E '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go')
+[ -n "$progress" ] || fail "no progress on a terminal"
 
 # Bad players and option values: a message naming the fault, exit 2, no output.
 while IFS='|' read -r args expected; do
@@ -244,8 +244,6 @@ done <<'EOF'
 --p1 H4 --p2 H1 --fast|not expected: --fast
 --p1 H4 --p2 H1 --jobs 0|--jobs: Value 0 not in range 1 to 1024
 --p1 H4 --p2 H1 --jobs many|--jobs: 'many' is not a decimal number
---p1 H4 --p2 H1 --csv /nonexistent-dir/x.csv|cannot write
---p1 H4 --p2 H1 --records /nonexistent-dir/x.jsonl|cannot write
 --p1 H4 --p2 H1 --sprt 0,5,0.05|--sprt: '0,5,0.05': expected four numbers
 --p1 H4 --p2 H1 --sprt 5,0,0.05,0.05|elo0 must be smaller than elo1
 --p1 H4 --p2 H1 --sprt 0,5,0.05,1|alpha and beta must lie between 0 and 1

@@ -24,6 +24,14 @@ for command in best match bench; do
     grep -q -- "--player" "$work/out" || [ $command = match ] || fail "$command --help: no --player"
     [ -s "$work/err" ] && fail "$command --help wrote to stderr: $(cat "$work/err")"
 done
+# One table of exit statuses, the same in every help.
+for command in "" best match bench; do
+    # shellcheck disable=SC2086
+    "$cli" $command --help | tail -n 2 >"$work/out"
+    [ "$(cat "$work/out")" = "Exit status: 0 done; 1 a read or write failed (also a closed pipe) or
+the run could not go on; 2 bad usage or unreadable input." ] ||
+        fail "'$command --help' does not end with the exit statuses: $(cat "$work/out")"
+done
 
 # The same player however it is written -------------------------------------
 

@@ -1,6 +1,8 @@
 #include "Main.h"
 #include "ui_Main.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -178,7 +180,9 @@ void Tcc::aboutbtnClick()
 
 // The page is handed to xdg-open without waiting for it: the opener, or the
 // browser it runs in the foreground on some desktops, can take its time.
-// Only its end tells whether the page could be shown.
+// Only its end tells whether the page could be shown. What it says stays out
+// of the terminal; when it fails, its last line, which may tell why, is
+// logged beside the box.
 void Tcc::btn_helpClick()
 {
     // The page in the player's language, else the English one.
@@ -190,24 +194,34 @@ void Tcc::btn_helpClick()
         return;
     }
     auto *opener = new QProcess(this);
+    // Only the end is kept, however much a browser in the foreground says.
+    auto tail = std::make_shared<QByteArray>();
+    connect(opener, &QProcess::readyReadStandardOutput, this, [opener, tail] {
+        *tail = tail->append(opener->readAllStandardOutput()).right(2000);
+    });
     connect(opener, &QProcess::errorOccurred, this, [this, opener](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         opener->deleteLater();
         helpfailed();
     });
-    connect(opener, &QProcess::finished, this, [this, opener](int code, QProcess::ExitStatus how) {
+    connect(opener, &QProcess::finished, this, [this, opener, tail](int code, QProcess::ExitStatus how) {
         opener->deleteLater();
-        if (how != QProcess::NormalExit || code != 0)
-            helpfailed();
+        if (how == QProcess::NormalExit && code == 0)
+            return;
+        const QByteArray text = tail->append(opener->readAllStandardOutput()).trimmed();
+        const QByteArray last = text.mid(text.lastIndexOf('\n') + 1);
+        if (!last.isEmpty())
+            qWarning("Help: xdg-open failed: %s", last.constData());
+        helpfailed();
     });
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setProcessChannelMode(QProcess::MergedChannels);
     opener->start("xdg-open", {page});
 }
 
 void Tcc::helpfailed()
 {
-    QMessageBox box(QMessageBox::NoIcon, tr("Chinese Checkers"), tr("Unable to open help file index.htm"),
+    TMessageBox box(this, tr("Chinese Checkers"), tr("Unable to open help file index.htm"),
                     QMessageBox::Ok);
     box.exec();
 }
@@ -243,6 +257,7 @@ void setupapplication()
     QApplication::setDesktopFileName(CC_APPID);
     QApplication::setWindowIcon(applicationicon());
     installaccessibility();
+    usewindowfont();
 }
 
 void createwindows()

@@ -1,15 +1,21 @@
 // Entry: the command line, then the application, its four windows, and its
 // message loop.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDebug>
 #include <QMessageBox>
 
 #include "Main.h"
 #include "language.h"
+#include "stdstreams.h"
 #include "version.h"
 
 namespace {
@@ -58,6 +64,47 @@ const char description[] = QT_TRANSLATE_NOOP(
     "desktop entry starts the game in %1,\n"
     "where the page is installed.");
 
+// Closed by the caller: every write to it fails.
+bool outputclosed = false;
+
+// Standard output written out: a failed write (a full disk, a closed
+// stream) is said, with status 1, never reported as success.
+int flushed()
+{
+    errno = 0;
+    if (!outputclosed && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int error = outputclosed ? EBADF : errno;
+    std::fprintf(stderr, "chinesecheckers: cannot write standard output%s%s\n", error ? ": " : "",
+                 error ? std::strerror(error) : "");
+    return 1;
+}
+
+// Qt's complaints while it connects to the window system, kept until it is
+// known whether they matter.
+QStringList windowsystemwarnings;
+
+// While the application object is made: Qt gives up (and would abort) when
+// no window system can be reached. Then one plain message, status 1.
+void windowsystemmessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        windowsystemwarnings << text;
+        return;
+    }
+    QString reason = windowsystemwarnings.isEmpty() ? text.section('\n', 0, 0) : windowsystemwarnings.first();
+    std::fprintf(stderr, "chinesecheckers: cannot open a window: %s\n", qPrintable(reason.trimmed()));
+    const QString available = text.section("Available platform plugins are:", 1).trimmed();
+    if (reason.contains("display", Qt::CaseInsensitive)) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            std::fputs("chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display\n",
+                       stderr);
+    } else if (!available.isEmpty()) {
+        std::fprintf(stderr, "chinesecheckers: the window systems here: %s\n", qPrintable(available));
+    }
+    std::_Exit(1);
+}
+
 // The command line, read before any window exists so that --help and
 // --version need no display. An exit status when the program should stop.
 std::optional<int> readcommandline(int argc, char **argv)
@@ -97,11 +144,11 @@ std::optional<int> readcommandline(int argc, char **argv)
         QString text = parser.helpText();
         text.replace("<executable_name>", "chinesecheckers");
         std::fputs(qPrintable(text), stdout);
-        return 0;
+        return flushed();
     }
     if (parser.isSet(version)) {
         std::puts("chinesecheckers " CC_VERSION);
-        return 0;
+        return flushed();
     }
     return std::nullopt;
 }
@@ -110,6 +157,7 @@ std::optional<int> readcommandline(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    outputclosed = holdstandardstreams();
     const QString language = translationfor(wantedlanguages());
     {
         // Only the translations, for --help: no window system is needed yet.
@@ -123,7 +171,12 @@ int main(int argc, char **argv)
             return *status;
     }
 
+    const QtMessageHandler qtmessages = qInstallMessageHandler(windowsystemmessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtmessages);
+    // Connected after all: what Qt had to say goes where it would have gone.
+    for (const QString &warning : std::exchange(windowsystemwarnings, {}))
+        qWarning().noquote() << warning;
     usetranslation(language);
     try {
         setupapplication();

@@ -192,8 +192,7 @@ void turncontroller::showerrorbox()
     if (current != phase::thinking || boxshown || boxessilenced)
         return;
     boxshown = true;
-    auto *box = new QMessageBox(QMessageBox::NoIcon, "cc", tr("Movegen overflow"),
-                                QMessageBox::Ok | QMessageBox::Cancel);
+    auto *box = new TMessageBox(cc, "cc", tr("Movegen overflow"), QMessageBox::Ok | QMessageBox::Cancel);
     // Modal to no window of ours: it waits for its answer, but the main
     // window keeps its buttons and its close box.
     box->setWindowModality(Qt::WindowModal);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include <QApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -89,6 +90,26 @@ void setpixelheight(QWidget *widget, int pixels)
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+TMessageBox::TMessageBox(QWidget *over, const QString &title, const QString &text, StandardButtons buttons)
+    : QMessageBox(NoIcon, title, text, buttons), over(over)
+{
+}
+
+void TMessageBox::showEvent(QShowEvent *event)
+{
+    // The box has its size now, and is not yet on the screen.
+    QMessageBox::showEvent(event);
+    if (over)
+        move(over->window()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void usewindowfont()
+{
+    QFont font = QApplication::font();
+    font.setFamily("Liberation Sans");
+    QApplication::setFont(font);
 }
 
 void showlogo(QLabel *label)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 class QIcon;
@@ -34,6 +36,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
+// A message box centred over the window it belongs to when it opens, also
+// where no window manager places it. It is not that window's child: a box
+// modal to no window leaves the window's buttons working.
+class TMessageBox : public QMessageBox {
+public:
+    TMessageBox(QWidget *over, const QString &title, const QString &text, StandardButtons buttons);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPointer<QWidget> over;
+};
+
 // A printf-style text from a translated format: its %d, %ld, %s as
 // QString::asprintf takes them.
 QString formatted(const QString &format, ...);
@@ -48,6 +64,11 @@ void setpixelheight(QWidget *widget, int pixels);
 // Shows the logo on a label, sharp at the screen's scale: the picture as
 // drawn at scale 1, or above it the drawing made at scale 2.
 void showlogo(QLabel *label);
+
+// Every text of the program in the family the windows' layouts are made for,
+// also in message boxes and windows that name no font: the desktop's default
+// sans-serif can be any font, even a monospaced one.
+void usewindowfont();
 
 // The application's icon at the usual sizes, from its vector drawing.
 QIcon applicationicon();

@@ -26,15 +26,14 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
+# A display of our own: Xvfb picks a free number and writes it to fd 3 once
+# it accepts clients (or ends, and the read finds nothing).
+mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+read -r display <"$work/display" || true
+[ -n "${display:-}" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display"
 
 # The game runs in a folder holding its help page, as installed.
 cp "$helppage" "$work/index.htm"
@@ -71,21 +70,37 @@ cellcolours() {
 # Their centres, and the tops of their outlines.
 colours() { cellcolours 0 "$@"; }
 outlines() { cellcolours -7 "$@"; }
-# Waits up to 30 s until the cells show the colours given ("cell=RRGGBB ...").
-waitcolours() {
-    local cells=() want=""
+# Waits until the cells show the colours given ("cell=RRGGBB ..."), taking
+# screenshot after screenshot, for at most 300 of them.
+#   waitcells colours|outlines CELL=RRGGBB...
+waitcells() {
+    local look=$1 cells=() want=""
+    shift
     for pair in "$@"; do
         cells+=("${pair%=*}")
         want+="${pair#*=} "
     done
-    for _ in $(seq 150); do
-        [ "$(colours "${cells[@]}")" = "$want" ] && return 0
-        sleep 0.2
+    for _ in $(seq 300); do
+        [ "$($look "${cells[@]}")" = "$want" ] && return 0
     done
-    fail "cells $* show $(colours "${cells[@]}")"
+    fail "cells $* show $($look "${cells[@]}")"
 }
+waitcolours() { waitcells colours "$@"; }
 
 green=008000 red=FF0000 silver=C0C0C0 white=FFFFFF
+
+# Configure: ten blinks (the most) for every blink, so that a blink's rings
+# stay on the screen for seconds, seen between screenshots however slow the
+# machine.
+click $((X + 4 + 28)) $((Y + 8 + 12))
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Configuration$' | head -n1) ||
+    fail "no configuration dialog"
+eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')" # DX, DY
+click $((DX + 391 + 21)) $((DY + 260 + 10))
+xdotool key --clearmodifiers ctrl+a
+xdotool type 10
+click $((DX + 119 + 37)) $((DY + 308 + 12))
+while xdotool search --onlyvisible --name '^Configuration$' >/dev/null; do :; done
 
 # Before Start the board is blank.
 [ "$(colours 4 144 284)" = "$white $white $white " ] || fail "board drawn before Start"
@@ -107,13 +122,12 @@ waitcolours 214=$green 232=$silver 215=$silver
 # The computer answers: one red piece leaves the top camp.
 topcamp=(4 21 22 38 39 40 55 56 57 58)
 answered=""
-for _ in $(seq 150); do
+for _ in $(seq 300); do
     now=$(colours "${topcamp[@]}")
     if [ "$(grep -o "$red" <<<"$now" | wc -l)" -eq 9 ]; then
         answered=yes
         break
     fi
-    sleep 0.2
 done
 [ -n "$answered" ] || fail "the computer did not answer: top camp shows $now"
 
@@ -125,20 +139,11 @@ waitcolours 232=$green 214=$silver 4=$red 21=$red 22=$red 38=$red 39=$red 40=$re
 # H: the computer's move for Player 1 here (heuristic H4 at 3 plies) is the
 # jump from 248 to 214; its two cells blink with black rings, then the board
 # is as it was.
-blinked=""
-for _ in $(seq 10); do
-    xdotool key h
-    for _ in $(seq 5); do
-        if [ "$(outlines 248 214 232)" = "000000 000000 $white " ]; then
-            blinked=yes
-            break 2
-        fi
-    done
-    sleep 0.7
-done
-[ -n "$blinked" ] || fail "no hint blinked on 248 and 214: rings show $(outlines 248 214 232)"
-sleep 0.7
-[ "$(outlines 248 214)" = "$white $white " ] || fail "the hint's rings stayed: $(outlines 248 214)"
+# The rings are black on every other tick of its ten blinks: screenshot after
+# screenshot catches one, then sees them gone.
+xdotool key h
+waitcells outlines 248=000000 214=000000 232=$white
+waitcells outlines 248=$white 214=$white
 waitcolours 248=$green 214=$silver 232=$green
 
 kill -0 "$pid" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's command line as a user meets it: --help and --version answer
-# without a display; anything else it does not know is a one-line error with
-# status 2, before any window would open.
+# without a display, and a failed write of them is status 1; anything else it
+# does not know is a one-line error with status 2, before any window would
+# open; a window system that cannot be reached is said plainly, status 1.
 # Usage: game_commandline_test.sh PATH-TO-chinesecheckers VERSION
 set -u
 
@@ -64,6 +65,43 @@ unknown long option|--bogus|Unknown option 'bogus'
 unknown short option|-x|Unknown option 'x'
 Qt option without its value|-platform|Missing value after '-platform'
 an argument|game.sav|unexpected argument 'game.sav'
+CASES
+
+# Help that cannot be written: said, status 1.
+while IFS='|' read -r option output message; do
+    case $output in
+    closed) env -u DISPLAY "$game" "$option" >&- 2>"$work/err" ;;
+    *) env -u DISPLAY "$game" "$option" >"$output" 2>"$work/err" ;;
+    esac
+    status=$?
+    [ "$status" -eq 1 ] || fail "$option >$output: status $status"
+    [ "$(cat "$work/err")" = "chinesecheckers: cannot write standard output: $message" ] ||
+        fail "$option >$output: said '$(cat "$work/err")'"
+done <<'CASES'
+--help|/dev/full|No space left on device
+--help|closed|Bad file descriptor
+--version|/dev/full|No space left on device
+--version|closed|Bad file descriptor
+CASES
+
+# No window system to be had: what is missing, status 1, not Qt's abort.
+# A display number no X server here has taken.
+free=2047
+while [ -e /tmp/.X$free-lock ] || [ -e /tmp/.X11-unix/X$free ]; do free=$((free + 1)); done
+while IFS='|' read -r name variables arguments message; do
+    variables=${variables//FREE/$free} message=${message//FREE/$free}
+    # shellcheck disable=SC2086 # the words are split on purpose
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $variables "$game" $arguments >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "$name: status $status: $(cat "$work/err")"
+    grep -qF -e "$message" "$work/err" || fail "$name: '$(cat "$work/err")' lacks '$message'"
+done <<'CASES'
+no display|LC_ALL=C.UTF-8||chinesecheckers: cannot open a window: could not connect to display
+no display, the hint|LC_ALL=C.UTF-8||DISPLAY is not set; xvfb-run runs the game on a virtual display
+display that is not there|DISPLAY=:FREE||chinesecheckers: cannot open a window: could not connect to display :FREE
+unknown platform|QT_QPA_PLATFORM=offscreen|-platform garbage|cannot open a window: Could not find the Qt platform plugin "garbage"
+unknown platform, the known ones|QT_QPA_PLATFORM=offscreen|-platform garbage|the window systems here: minimal
+unknown platform in the environment|QT_QPA_PLATFORM=garbage||Could not find the Qt platform plugin "garbage"
 CASES
 
 finish

@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QAbstractButton>
@@ -36,6 +37,17 @@ void fasttimers()
     cc->gametimer->setInterval(1);
     cc->blinktimer->setInterval(1);
     blinks = 0;
+}
+
+void settle()
+{
+    QTimer later;
+    later.setInterval(std::max(cc->gametimer->interval(), cc->blinktimer->interval()));
+    later.setTimerType(Qt::PreciseTimer);
+    int fired = 0;
+    QObject::connect(&later, &QTimer::timeout, [&fired] { fired++; });
+    later.start();
+    QTRY_VERIFY_WITH_TIMEOUT(fired >= 3, 60000);
 }
 
 QString status()

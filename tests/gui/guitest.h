@@ -29,6 +29,12 @@ void closewindows();
 // no blinking.
 void fasttimers();
 
+// Lets whatever is queued or due run: returns once a timer with the longer
+// of the game's and the blink's intervals, started now, has fired three
+// times, so that any tick of theirs due meanwhile came before it, however
+// slow the machine. For checks that something did not happen.
+void settle();
+
 // The main window's status text.
 QString status();
 

@@ -2,8 +2,11 @@
 // close during a computer move, Start during a human turn or a pause, a
 // player switched to the computer during its turn, clicks after a completed
 // move, blink counts that would never end, and a mover without a move.
+#include <cstdlib>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -166,6 +169,12 @@ private:
             QVERIFY(box);
             QCOMPARE(box->text(), QString("Movegen overflow"));
             QCOMPARE(box->windowTitle(), QString("cc"));
+            // In the windows' font, centred over the main window.
+            QCOMPARE(QFontInfo(box->font()).family(), QString("Liberation Sans"));
+            const QPoint centre = cc->frameGeometry().center(), at = box->frameGeometry().center();
+            QVERIFY2(std::abs(at.x() - centre.x()) <= 3 && std::abs(at.y() - centre.y()) <= 3,
+                     qPrintable(QString("box centred at %1,%2, the window at %3,%4")
+                                    .arg(at.x()).arg(at.y()).arg(centre.x()).arg(centre.y())));
             boxesatmove << live().movecount[0];
             if (onbox)
                 onbox(box);
@@ -206,10 +215,11 @@ int runprogram()
     return QApplication::exec();
 }
 
+// No tick comes any more, once whatever was queued or due has run.
 void expectnomoreticks()
 {
     tickcounter ticks;
-    QTest::qWait(100); // long enough for a couple of ticks, were any to come
+    settle();
     QCOMPARE(ticks.count, 0);
 }
 

@@ -1,11 +1,15 @@
 // A seeded monkey on the real windows: random clicks on the board and the
 // buttons, dialog edits, answers to boxes and keys, delivered through the
 // windows as a user's input is (so a window blocked by a modal one drops
-// them). After every step both sides have ten pieces, no marks are left
-// outside an open human turn, and the program keeps answering.
+// them), and windows closed by their close boxes, the main window too. After
+// every step both sides have ten pieces, no marks are left outside an open
+// human turn, and the program keeps answering; once the main window is
+// closed, the program gets back to its main loop with every window gone.
 //
 // CC_MONKEY_SEED (default 1) and CC_MONKEY_STEPS (default 300) choose the
-// run; CC_MONKEY_SECONDS runs seed after seed for that long. A failure names
+// run: seed after seed until that many steps are done, as a closed main
+// window ends a seed; CC_MONKEY_SECONDS runs seeds of that many steps for
+// that long. A failure names
 // its seed and step, and the last actions, so that it can be replayed.
 #include <cstdio>
 #include <random>
@@ -53,7 +57,8 @@ public:
 
     int seed, target;
     int done = 0;
-    bool stopped = false; // the steps are over, or one failed
+    bool stopped = false; // the steps are over, or one failed, or the main window closed
+    bool closed = false;  // the main window was closed
     QString failure;
     qint64 longestgap = 0;
 
@@ -100,6 +105,8 @@ private:
 
     void step()
     {
+        if (closed)
+            return;
         const qint64 gap = sincelast.restart();
         longestgap = std::max(longestgap, gap);
         // The window does not answer while the computer searches; at most 3
@@ -112,6 +119,8 @@ private:
         ++done;
         next();
         act();
+        if (closed)
+            return;
         check();
     }
 
@@ -137,9 +146,35 @@ private:
         }
     }
 
+    // The main window's close box: the program ends, from wherever it is
+    // (a search, a blink, a dialog, a box), so the run stops here.
+    void closemain()
+    {
+        note("close the main window");
+        closed = true;
+        if (!watchdog) {
+            watchdog = new QTimer(this);
+            connect(watchdog, &QTimer::timeout, this, [this] {
+                qFatal("monkey seed %d: the program did not get back to its main loop within "
+                       "30 s after its main window closed at step %d\nlast actions:\n  %s",
+                       seed, done, qPrintable(actions.join("\n  ")));
+            });
+            watchdog->start(30000);
+        }
+        stopped = true;
+        cc->close();
+    }
+
     void act()
     {
         QWidget *modal = QApplication::activeModalWidget();
+        if (modal && chance(5)) {
+            note("close box of " + modal->objectName());
+            modal->close();
+            return;
+        }
+        if (chance(1))
+            return closemain();
         if (modal == ConfigDlg && chance(80))
             return editdialog();
         if (auto *box = qobject_cast<QMessageBox *>(modal); box && chance(70))
@@ -313,27 +348,38 @@ private slots:
         const int seconds = envnumber("CC_MONKEY_SECONDS", 0);
         QElapsedTimer clock;
         clock.start();
-        int totalsteps = 0, seeds = 0;
+        int totalsteps = 0, seeds = 0, closes = 0;
         qint64 longestgap = 0;
         for (int seed = firstseed;; ++seed) {
             openwindows();
             {
-                monkey m(seed, steps);
+                // A closed main window ends a seed early: the next seed goes on.
+                monkey m(seed, seconds > 0 ? steps : steps - totalsteps);
                 // Back in the main loop only when no dialog, box or blink is
                 // open: the program must get there once the monkey stops.
                 QTRY_VERIFY_WITH_TIMEOUT(m.stopped, 60000 + 30 * steps);
                 QVERIFY2(m.failure.isEmpty(), qPrintable(m.failure));
+                if (m.closed) {
+                    // Closed: back here with every window and box gone.
+                    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 30000);
+                    QVERIFY2(!cc->isVisible() && !commentarydlg->isVisible() && !ConfigDlg->isVisible() &&
+                                 !AboutDlg->isVisible(),
+                             qPrintable(QString("monkey seed %1: a window stayed after the main window closed")
+                                            .arg(seed)));
+                    ++closes;
+                }
                 totalsteps += m.done;
                 longestgap = std::max(longestgap, m.longestgap);
             }
             closewindows();
             ++seeds;
-            if (clock.elapsed() >= 1000LL * seconds)
+            if (seconds > 0 ? clock.elapsed() >= 1000LL * seconds : totalsteps >= steps)
                 break;
         }
         // On standard error: Qt Test drops messages past its limit of warnings.
-        std::fprintf(stderr, "monkey: %d steps over %d seed(s) from %d, longest wait %lld ms\n",
-                     totalsteps, seeds, firstseed, static_cast<long long>(longestgap));
+        std::fprintf(stderr,
+                     "monkey: %d steps over %d seed(s) from %d, %d main-window closes, longest wait %lld ms\n",
+                     totalsteps, seeds, firstseed, closes, static_cast<long long>(longestgap));
     }
 
 private:

@@ -1,12 +1,19 @@
 // The side windows: commentary texts and placement, Help, About.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "Main.h"
@@ -29,8 +36,10 @@ public:
             script.open(QIODevice::WriteOnly);
             script.write("#!/bin/sh\n"
                          "cd \"$(dirname \"$0\")\"\n"
+                         "echo 'opener noise 1'; echo 'opener noise 2' >&2\n"
                          "printf '%s' \"$1\" > opened.part && mv opened.part opened\n"
                          "while [ -e hold ]; do sleep 0.02; done\n"
+                         "echo 'opener noise 3' >&2\n"
                          "exit \"$(cat status 2>/dev/null || echo 0)\"\n");
             script.close();
             script.setPermissions(script.permissions() | QFile::ExeOwner);
@@ -68,6 +77,52 @@ int runningopeners()
     for (QProcess *opener : cc->findChildren<QProcess *>())
         running += opener->state() != QProcess::NotRunning;
     return running;
+}
+
+// Whatever the program writes to its standard output and error while it
+// lives, kept in a file instead of reaching the terminal.
+class terminalcapture {
+public:
+    terminalcapture()
+    {
+        file.open();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (int fd : {1, 2}) {
+            saved[fd - 1] = dup(fd);
+            dup2(file.handle(), fd);
+        }
+    }
+    ~terminalcapture() { restore(); }
+    QString text()
+    {
+        restore();
+        file.seek(0);
+        return QString::fromLocal8Bit(file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (int fd : {1, 2})
+            if (saved[fd - 1] >= 0) {
+                dup2(saved[fd - 1], fd);
+                close(saved[fd - 1]);
+                saved[fd - 1] = -1;
+            }
+    }
+    QTemporaryFile file;
+    int saved[2] = {-1, -1};
+};
+
+// Waits until the game has handled the end of every opener: an opener is
+// deleted only once the handler of its end, with any box it shows, has
+// returned to the event loop.
+void handledopenersend()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(cc->findChildren<QProcess *>().isEmpty(), 60000);
 }
 
 namespace {
@@ -230,8 +285,7 @@ private slots:
         });
         cc->ui->btn_help->click();
         QTRY_COMPARE(opener.opened(), dir.filePath("index.htm"));
-        QTRY_COMPARE(runningopeners(), 0);
-        QTest::qWait(20);
+        handledopenersend();
         QVERIFY(!boxshown);
     }
 
@@ -286,8 +340,7 @@ private slots:
         QTRY_VERIFY(live().acceptclicks);
         QCOMPARE(runningopeners(), 1);
         opener.release();
-        QTRY_COMPARE(runningopeners(), 0);
-        QTest::qWait(20);
+        handledopenersend();
         QVERIFY(!boxshown);
     }
 
@@ -316,8 +369,12 @@ private slots:
         cc->ui->startbtn->click();
         QTRY_VERIFY(live().acceptclicks);
         const QString board = boardtext();
+        // Away from the screen's centre, where a box would open by itself.
+        cc->move(137, 23);
+        QTRY_COMPARE(cc->frameGeometry().topLeft(), QPoint(137, 23));
 
-        QString text, title;
+        QString text, title, family, labelfamily;
+        QPoint boxcentre;
         int buttons = 0;
         QMessageBox::Icon icon = QMessageBox::Warning;
         onmodal([&](QWidget *modal) {
@@ -327,13 +384,32 @@ private slots:
             title = box->windowTitle();
             buttons = box->buttons().size();
             icon = box->icon();
+            family = QFontInfo(box->font()).family();
+            if (auto *label = box->findChild<QLabel *>("qt_msgbox_label"))
+                labelfamily = QFontInfo(label->font()).family();
+            boxcentre = box->frameGeometry().center();
             box->button(QMessageBox::Ok)->click();
         });
+        // What the opener says stays out of the terminal; when it fails, the
+        // last line it said is logged.
+        if (status != 0)
+            QTest::ignoreMessage(QtWarningMsg, "Help: xdg-open failed: opener noise 3");
+        terminalcapture terminal;
         cc->ui->btn_help->click();
         QTRY_COMPARE(text, QString("Unable to open help file index.htm"));
+        handledopenersend();
+        const QString terminaltext = terminal.text();
+        QVERIFY2(!terminaltext.contains("opener noise"), qPrintable(terminaltext));
         QCOMPARE(title, QString("Chinese Checkers"));
         QCOMPARE(buttons, 1);
         QCOMPARE(icon, QMessageBox::NoIcon);
+        // In the windows' font, centred over the main window.
+        QCOMPARE(family, QString("Liberation Sans"));
+        QCOMPARE(labelfamily, QString("Liberation Sans"));
+        const QPoint centre = cc->frameGeometry().center();
+        QVERIFY2(std::abs(boxcentre.x() - centre.x()) <= 3 && std::abs(boxcentre.y() - centre.y()) <= 3,
+                 qPrintable(QString("box centred at %1,%2, the window at %3,%4")
+                                .arg(boxcentre.x()).arg(boxcentre.y()).arg(centre.x()).arg(centre.y())));
         // Without a page there is nothing to hand over.
         QCOMPARE(opener.opened(), page && installed ? dir.filePath("index.htm") : QString());
         QTRY_COMPARE(runningopeners(), 0);

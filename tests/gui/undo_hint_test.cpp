@@ -345,7 +345,7 @@ private slots:
         saved idle;
         undo();
         hint();
-        QTest::qWait(20);
+        settle();
         sameasbefore(idle);
         QVERIFY(!cc->blinktimer->isActive());
 
@@ -370,7 +370,7 @@ private slots:
         onmodal([](QWidget *modal) {
             undo();
             hint();
-            QTest::qWait(20);
+            settle();
             QVERIFY(!cc->blinktimer->isActive());
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -384,7 +384,7 @@ private slots:
         const saved moved;
         undo();
         hint();
-        QTest::qWait(20);
+        settle();
         sameasbefore(moved);
     }
 

@@ -1,0 +1,23 @@
+// Lines of text read in bounded memory, whatever arrives: a line longer than
+// its reader's limit is refused as soon as the limit is passed.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// Reads lines of text from a stream in constant memory: a line longer than
+// the limit is not read to its end.
+class linereader {
+public:
+    enum result { line, toolong, end };
+    linereader(std::FILE *in, std::size_t limit) : in(in), limit(limit) {}
+    // The next line into text, without its '\n'. toolong as soon as more
+    // than limit bytes arrive without a line end; text then holds those. end
+    // at the end of the stream or when reading fails (see ferror).
+    result next(std::string &text);
+
+private:
+    std::FILE *in;
+    std::size_t limit;
+};

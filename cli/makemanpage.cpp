@@ -1,0 +1,10 @@
+// Writes the tool's manual page (roff) to standard output, for the build.
+#include <cstdio>
+
+#include "cli.h"
+
+int main()
+{
+    std::fputs(manpage().c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? exitok : exitfailed;
+}
