@@ -281,6 +281,20 @@ TEST(MatchTally, AddsUpPlayersNotSides)
     EXPECT_EQ(f.draws, 1);
 }
 
+// An estimate against the figures worked out by hand; infinite ones exactly.
+static void expectelo(const eloestimate &e, double score, double difference, double margin)
+{
+    EXPECT_DOUBLE_EQ(e.score, score);
+    if (std::isinf(difference))
+        EXPECT_EQ(e.difference, difference);
+    else
+        EXPECT_NEAR(e.difference, difference, 0.001);
+    if (std::isinf(margin))
+        EXPECT_EQ(e.margin, margin);
+    else
+        EXPECT_NEAR(e.margin, margin, 0.001);
+}
+
 TEST(Elo, DifferenceAndMarginUnderTheLogisticModel)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
@@ -300,16 +314,7 @@ TEST(Elo, DifferenceAndMarginUnderTheLogisticModel)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.wins) + "-" + std::to_string(c.losses) + "-" +
                      std::to_string(c.draws));
-        const elodifference e = elo(c.wins, c.losses, c.draws);
-        EXPECT_DOUBLE_EQ(e.score, c.score);
-        if (std::isinf(c.difference))
-            EXPECT_EQ(e.difference, c.difference);
-        else
-            EXPECT_NEAR(e.difference, c.difference, 0.001);
-        if (std::isinf(c.margin))
-            EXPECT_EQ(e.margin, c.margin);
-        else
-            EXPECT_NEAR(e.margin, c.margin, 0.001);
+        expectelo(elo(c.wins, c.losses, c.draws), c.score, c.difference, c.margin);
     }
     EXPECT_TRUE(std::isnan(elo(0, 0, 0).difference));
 }
@@ -336,16 +341,7 @@ TEST(Elo, PentanomialFromThePairsSpread)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.pairs));
-        const eloestimate e = pentanomialelo(c.pairs);
-        EXPECT_DOUBLE_EQ(e.score, c.score);
-        if (std::isinf(c.difference))
-            EXPECT_EQ(e.difference, c.difference);
-        else
-            EXPECT_NEAR(e.difference, c.difference, 0.001);
-        if (std::isinf(c.margin))
-            EXPECT_EQ(e.margin, c.margin);
-        else
-            EXPECT_NEAR(e.margin, c.margin, 0.001);
+        expectelo(pentanomialelo(c.pairs), c.score, c.difference, c.margin);
     }
     EXPECT_TRUE(std::isnan(pentanomialelo({}).difference));
     // The same 40 games counted one by one: 20 wins, 20 losses, an interval

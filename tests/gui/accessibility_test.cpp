@@ -29,23 +29,12 @@ QString hole(int cell)
     return board()->child(holeindex(cell))->text(QAccessible::Name);
 }
 
-void startgame()
-{
-    cc->ui->startbtn->click();
-    QTRY_COMPARE(status(), QString("Player 1 First Move"));
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        openwindows();
-        cc->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(cc));
-    }
+    void init() { openactivewindows(); }
     void cleanup() { closewindows(); }
 
     void holes()
@@ -55,7 +44,7 @@ private slots:
         QCOMPARE(b->role(), QAccessible::List);
         QCOMPARE(b->text(QAccessible::Name), QString("Board"));
         QCOMPARE(b->childCount(), 121);
-        startgame();
+        starthumangame();
         QCOMPARE(hole(4), QString("Row 1, hole 1: Player 2 piece"));
         QCOMPARE(hole(144), QString("Row 9, hole 5: empty"));
         QCOMPARE(hole(231), QString("Row 14, hole 2: Player 1 piece"));
@@ -89,7 +78,7 @@ private slots:
         QAccessibleInterface *const statuslabel = QAccessible::queryAccessibleInterface(cc->ui->statuslabel);
         QAccessibleInterface *const gamelabel = QAccessible::queryAccessibleInterface(cc->ui->gameinprogresslabel);
         QCOMPARE(gamelabel->text(QAccessible::Name), QString("Game in Progress : No"));
-        startgame();
+        starthumangame();
         QCOMPARE(statuslabel->text(QAccessible::Name), QString("Player 1 First Move"));
         QCOMPARE(gamelabel->text(QAccessible::Name), QString("Game in Progress : Yes"));
         clickcell(231);
@@ -100,7 +89,7 @@ private slots:
 
     void cursorfocus()
     {
-        startgame();
+        starthumangame();
         QVERIFY(!board()->focusChild());
         QTest::keyClick(cc, Qt::Key_Right);
         const int cell = cc->view->cursor();

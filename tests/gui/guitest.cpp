@@ -27,6 +27,20 @@ void openwindows()
         qFatal("main window not exposed");
 }
 
+void openactivewindows()
+{
+    openwindows();
+    cc->activateWindow();
+    if (!QTest::qWaitForWindowActive(cc))
+        qFatal("main window not active");
+}
+
+void starthumangame()
+{
+    cc->ui->startbtn->click();
+    QTRY_COMPARE(status(), QString("Player 1 First Move"));
+}
+
 void closewindows()
 {
     destroywindows();

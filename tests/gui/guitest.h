@@ -24,6 +24,11 @@ class QWidget;
 // windows created anew and the main window shown.
 void openwindows();
 void closewindows();
+// openwindows, with the main window active so that it takes the keys.
+void openactivewindows();
+
+// Presses Start with a human Player 1 and waits for the first move's status.
+void starthumangame();
 
 // Makes games run as fast as the event loop allows: both timers at 1 ms and
 // no blinking.

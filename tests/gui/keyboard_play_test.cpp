@@ -41,23 +41,12 @@ int cursor()
     return cc->view->cursor();
 }
 
-void startgame()
-{
-    cc->ui->startbtn->click();
-    QTRY_COMPARE(status(), QString("Player 1 First Move"));
-}
-
 } // namespace
 
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        openwindows();
-        cc->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(cc));
-    }
+    void init() { openactivewindows(); }
     void cleanup() { closewindows(); }
 
     void arrowsneedahumanturn()
@@ -70,7 +59,7 @@ private slots:
 
     void cursorshowsafterthefirstarrow()
     {
-        startgame();
+        starthumangame();
         QCOMPARE(bluepixels(), 0);
         QCOMPARE(cursor(), -1);
 
@@ -89,14 +78,14 @@ private slots:
         QCOMPARE(ringpixel(first - 1), QRgb(0xff0000ff));
 
         // A new game hides it until its own first arrow.
-        startgame();
+        starthumangame();
         QCOMPARE(cursor(), -1);
         QCOMPARE(bluepixels(), 0);
     }
 
     void moveandputback()
     {
-        startgame();
+        starthumangame();
         key(Qt::Key_Right);
         const int piece = cursor();
         key(Qt::Key_Return);
@@ -132,7 +121,7 @@ private slots:
 
     void clicksstillwork()
     {
-        startgame();
+        starthumangame();
         key(Qt::Key_Right);
         const int piece = cursor();
         clickcell(piece);
@@ -143,7 +132,7 @@ private slots:
 
     void tabreachesthebuttons()
     {
-        startgame();
+        starthumangame();
         key(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), cc->ui->board);
         QStringList reached;

@@ -201,12 +201,7 @@ QByteArray midgame(int moves)
 class UndoHintTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        openwindows();
-        cc->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(cc));
-    }
+    void init() { openactivewindows(); }
     void cleanup() { closewindows(); }
 
     void undoagainstthecomputer()
