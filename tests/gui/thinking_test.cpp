@@ -2,6 +2,8 @@
 // which repaints and answers its buttons at once; Start and the close box
 // stop a search under way. The deadlines are the behaviour under test, so
 // they are measured; every wait ends on the event it waits for.
+#include <algorithm>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -51,6 +53,14 @@ void postclick(QPushButton *button)
 
 // Milliseconds from now until done() holds, waiting on the event loop; -1
 // when it does not within 10 s.
+// A deadline of the behaviour under test, in milliseconds of an optimised
+// build. A sanitized build runs the search many times slower between two
+// looks at its stop flag, and says by how much in CC_DEADLINE_SCALE.
+int deadline(int ms)
+{
+    return ms * std::max(1, qEnvironmentVariableIntValue("CC_DEADLINE_SCALE"));
+}
+
 int msuntil(const std::function<bool()> &done)
 {
     QElapsedTimer clock;
@@ -104,13 +114,13 @@ private slots:
 
         postclick(cc->ui->pausebtn);
         const int paused = msuntil([] { return live().paused; });
-        QVERIFY2(paused >= 0 && paused < 100, qPrintable(QString::number(paused)));
+        QVERIFY2(paused >= 0 && paused < deadline(100), qPrintable(QString::number(paused)));
         QCOMPARE(cc->ui->gameinprogresslabel->text(), QString("Game Paused"));
 
         paintcounter paints(cc->ui->board);
         cc->ui->board->update();
         const int painted = msuntil([&paints] { return paints.count > 0; });
-        QVERIFY2(painted >= 0 && painted < 100, qPrintable(QString::number(painted)));
+        QVERIFY2(painted >= 0 && painted < deadline(100), qPrintable(QString::number(painted)));
 
         // Still the same search, the board untouched by it.
         QVERIFY(thinking());
@@ -130,7 +140,7 @@ private slots:
         playertype[0] = 0;
         postclick(cc->ui->startbtn);
         const int fresh = msuntil([] { return status() == "Player 1 First Move"; });
-        QVERIFY2(fresh >= 0 && fresh < 100, qPrintable(QString::number(fresh)));
+        QVERIFY2(fresh >= 0 && fresh < deadline(100), qPrintable(QString::number(fresh)));
         QVERIFY(!thinking());
         QCOMPARE(boardtext(), initialboard());
         QCOMPARE(live().movecount[0], 0);
@@ -151,7 +161,7 @@ private slots:
             if (fastest < 0 || stopped < fastest)
                 fastest = stopped;
         }
-        QVERIFY2(fastest < 50, qPrintable(QString::number(fastest)));
+        QVERIFY2(fastest < deadline(50), qPrintable(QString::number(fastest)));
     }
 
     // The close box ends the program's event loop and its search within a
@@ -170,7 +180,7 @@ private slots:
         // The windows go as the program ends; their search thread is joined.
         closewindows();
         const qint64 ended = clock.elapsed();
-        QVERIFY2(ended < 1000, qPrintable(QString::number(ended)));
+        QVERIFY2(ended < deadline(1000), qPrintable(QString::number(ended)));
         openwindows(); // for cleanup
     }
 };
