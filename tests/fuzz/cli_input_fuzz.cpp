@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bounds.h"
+#include "state.h"
 #include "cli.h"
 #include "match.h"
 #include "position.h"
@@ -65,7 +66,7 @@ void player(std::string_view text)
             broken("refused without a reason", text);
         return;
     }
-    if (p->heuristic < 0 || p->heuristic > 4 || p->plies < 1 || p->plies > maxplies)
+    if (p->heuristic < 0 || p->heuristic >= heuristics || p->plies < 1 || p->plies > maxplies)
         broken("accepted a player beyond the bounds", text);
     const auto again = parseplayer(playername(*p), error);
     if (!again || (p->heuristic != 0 && !(*again == *p)))
