@@ -43,8 +43,10 @@ void thinker::think(const boardcells &board, char side, const playersettings &se
     // Called on the worker thread for every position that meets the limit;
     // the window hears of the first one of each search.
     engine.overflowed = [this, mine](const char *) {
-        if (!overflowsent.exchange(true))
+        if (!overflowsent.exchange(true)) {
+            std::lock_guard lock(handover);
             QCoreApplication::postEvent(this, new thinkerevent(mine, std::nullopt));
+        }
     };
     // Everything the thread reads is its own copy, or the searcher, which no
     // one else touches until the thread has ended.
@@ -56,13 +58,17 @@ void thinker::think(const boardcells &board, char side, const playersettings &se
         const auto end = std::chrono::steady_clock::now();
         answer.movetime = static_cast<int>(
             std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count());
-        if (!answer.result.stopped)
+        if (!answer.result.stopped) {
+            std::lock_guard lock(handover);
             QCoreApplication::postEvent(this, new thinkerevent(mine, answer));
+        }
     });
 }
 
 bool thinker::event(QEvent *e)
 {
+    // Any event posted by the worker was posted under this lock.
+    { std::lock_guard lock(handover); }
     if (e->type() != thinkerevent::type)
         return QObject::event(e);
     const auto *news = static_cast<thinkerevent *>(e);

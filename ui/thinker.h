@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <random>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -61,4 +62,8 @@ private:
     // search was dropped is recognised and ignored.
     unsigned ticket = 0;
     std::atomic<bool> overflowsent{false};
+    // Held while the worker builds and posts an event, and taken by the
+    // window's thread before it reads one: Qt's queue lock already orders
+    // the two, but ThreadSanitizer cannot see inside Qt.
+    std::mutex handover;
 };
