@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <QtGlobal>
 
 #include "board.h"
 #include "bounds.h"
@@ -22,50 +25,53 @@ namespace {
 
 std::string description()
 {
-    return std::string(
-               "The computer's move for each position read from standard input, one a\n"
-               "line: the side to move (o or r), one space, and the board as its 289 cell\n"
-               "letters in index order (index = row * 17 + column, row 0 at the top): o\n"
-               "and r for the pieces, c for an empty hole, 0 for a position outside the\n"
-               "star. Each side has ten pieces.\n"
-               "\n"
-               "For each position prints one line\n"
-               "  FROM TO NODES MICROS\n"
-               "the cells of the computer's move (-1 -1 when the side has no move), the\n"
-               "positions the search created and the search's time in microseconds. When a\n"
-               "side has already filled its goal camp, the game is over and the line reads\n"
-               "  game over: o has won\n"
-               "(or r) instead.\n"
-               "\n"
-               "A search that meets positions with 100 or more moves searches each with\n"
-               "its first 100 and says so once for the input line, on standard error:\n"
-               "  line N: Movegen overflow at K positions ...\n"
-               "\n"
-               "The player is given as --player H4:3 (as in match) or, the same, as\n"
-               "--heuristic 3 --plies 3; the three speed options are on unless turned off.\n") +
-           "--heuristic K: 1 \"" + heuristicnames[1] + "\", 2 \"" + heuristicnames[2] + "\",\n" +
-           "3 \"" + heuristicnames[3] + "\", 4 \"" + heuristicnames[4] + "\" or 5 \"" + heuristicnames[5] +
-           "\"\n(which also stops at 2000 ms per move, or as --player H6:8,ms=N says).";
+    std::vector<std::string> names;
+    for (int k = 1; k <= 5; ++k)
+        names.push_back(dialogtext(heuristicnames[k]));
+    return translated(QT_TRANSLATE_NOOP("cli",
+                                        "The computer's move for each position read from standard input, one a\n"
+                                        "line: the side to move (o or r), one space, and the board as its 289 cell\n"
+                                        "letters in index order (index = row * 17 + column, row 0 at the top): o\n"
+                                        "and r for the pieces, c for an empty hole, 0 for a position outside the\n"
+                                        "star. Each side has ten pieces.\n"
+                                        "\n"
+                                        "For each position prints one line\n"
+                                        "  FROM TO NODES MICROS\n"
+                                        "the cells of the computer's move (-1 -1 when the side has no move), the\n"
+                                        "positions the search created and the search's time in microseconds. When a\n"
+                                        "side has already filled its goal camp, the game is over and the line reads\n"
+                                        "  game over: o has won\n"
+                                        "(or r) instead.\n"
+                                        "\n"
+                                        "A search that meets positions with 100 or more moves searches each with\n"
+                                        "its first 100 and says so once for the input line, on standard error:\n"
+                                        "  line N: Movegen overflow at K positions ...\n"
+                                        "\n"
+                                        "The player is given as --player H4:3 (as in match) or, the same, as\n"
+                                        "--heuristic 3 --plies 3; the three speed options are on unless turned off.\n"
+                                        "--heuristic K: 1 \"%1\", 2 \"%2\",\n"
+                                        "3 \"%3\", 4 \"%4\" or 5 \"%5\"\n"
+                                        "(which also stops at 2000 ms per move, or as --player H6:8,ms=N says)."),
+                      names);
 }
 
 std::string example()
 {
     char initial[boardsize];
     initboard(initial);
-    return "A line that is not such a position gets an error on standard error that\n"
-           "names its line number; it is skipped, the lines after it are answered, and\n"
-           "the run ends with status 2. A line longer than " +
-           std::to_string(positionlinelimit) +
-           " bytes ends the reading\n"
-           "there. Bad options give status 2 before anything is read.\n"
-           "\n"
-           "Example, the initial position with Player 1 to move:\n"
-           "  echo 'o " +
-           std::string(initial, boardsize) +
-           "' | \\\n"
-           "    chinesecheckers-cli best --player H4:3\n"
-           "prints the jump from 248 to 214, found among 810 positions (the time varies):\n"
-           "  248 214 810 615";
+    // %1: the longest position line, %2: the initial position.
+    return translated(QT_TRANSLATE_NOOP("cli",
+                                        "A line that is not such a position gets an error on standard error that\n"
+                                        "names its line number; it is skipped, the lines after it are answered, and\n"
+                                        "the run ends with status 2. A line longer than %1 bytes ends the reading\n"
+                                        "there. Bad options give status 2 before anything is read.\n"
+                                        "\n"
+                                        "Example, the initial position with Player 1 to move:\n"
+                                        "  echo 'o %2' | \\\n"
+                                        "    chinesecheckers-cli best --player H4:3\n"
+                                        "prints the jump from 248 to 214, found among 810 positions (the time varies):\n"
+                                        "  248 214 810 615"),
+                      {std::to_string(positionlinelimit), std::string(initial, boardsize)});
 }
 
 // The depth of --plies, as the game's dialog takes it: 1 or less searches
@@ -137,21 +143,25 @@ int answer(const playersettings &player)
 command addbest(CLI::App &tool)
 {
     auto player = std::make_shared<playersettings>();
-    CLI::App *best = tool.add_subcommand("best", "the computer's move for positions read from standard input");
+    CLI::App *best = tool.add_subcommand(
+        "best", translated(QT_TRANSLATE_NOOP("cli", "the computer's move for positions read from standard input")));
     best->footer(description() + "\n\n" + example());
 
-    CLI::Option *byname = addplayer(*best, "--player", *player, "the computer player, as in match: H4:3, H5:4,nosort");
+    CLI::Option *byname = addplayer(*best, "--player", *player,
+                                    translated(QT_TRANSLATE_NOOP("cli", "the computer player, as in match: H4:3, H5:4,nosort")));
     CLI::Option *heuristic =
-        addnumber(*best, "--heuristic", player->heuristic, "the heuristic setting, 1 to 5 (below)")
+        addnumber(*best, "--heuristic", player->heuristic,
+                  translated(QT_TRANSLATE_NOOP("cli", "the heuristic setting, 1 to 5 (below)")))
             ->check(CLI::Range(1, 5));
     CLI::Option *plies = addnumber(*best, "--plies", player->plies,
-                                          "search depth in plies, at most " + std::to_string(maxplies) +
-                                              "; 1 or less searches one ply")
+                                   translated(QT_TRANSLATE_NOOP("cli", "search depth in plies, at most %1; 1 or less searches one ply"),
+                                              {std::to_string(maxplies)}))
                              ->check(dialogplies);
     CLI::Option *off[] = {
-        best->add_flag("--no-optmovegen")->description("switch off \"Optimize Movegen\" (search backward moves too)"),
-        best->add_flag("--no-sortmoves")->description("switch off \"Sort Moves\""),
-        best->add_flag("--no-bestmovefirst")->description("switch off \"Best Move First\""),
+        best->add_flag("--no-optmovegen")->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\" (search backward moves too)"),
+                                                                {dialogtext("Optimize Movegen")})),
+        best->add_flag("--no-sortmoves")->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Sort Moves")})),
+        best->add_flag("--no-bestmovefirst")->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Best Move First")})),
     };
     heuristic->needs(plies);
     plies->needs(heuristic);

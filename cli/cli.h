@@ -23,6 +23,16 @@ enum exitstatus : int {
 // The same table for the users, at the end of every --help.
 extern const char exitstatustext[];
 
+// A text of the help in the user's language, once main has loaded its
+// translation, else as written: text is an English source text marked with
+// QT_TRANSLATE_NOOP("cli", ...) where it is written, so that Qt's
+// translation tools find it. Each value takes the place of the lowest
+// numbered %1, %2, ... left, as QString::arg does.
+std::string translated(const char *text, const std::vector<std::string> &values = {});
+// A caption of the game's configuration dialog ("Sort Moves") as the game
+// shows it in the user's language.
+std::string dialogtext(const char *text);
+
 struct command {
     CLI::App *parser;
     std::function<int()> run;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
+#include <QString>
 
 #include "cli.h"
 #include "match.h"
@@ -16,6 +18,73 @@
 namespace {
 
 const char toolname[] = "chinesecheckers-cli";
+
+// Columns a text takes on a terminal: East Asian wide characters two, any
+// other character one (UTF-8 continuation bytes none).
+std::size_t columns(const std::string &text)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        char32_t code = byte;
+        if (byte >= 0xE0 && i + 2 < text.size())
+            code = (byte & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F);
+        const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                          (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                          (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                          (code >= 0xFFE0 && code <= 0xFFE6) || byte >= 0xF0;
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+// The help in the user's language: CLI11's own words (group names, usage,
+// the labels beside an option) translated, and an option's description
+// lined up by the columns its name takes, which a translated label may take
+// in wide characters.
+class helpformat : public CLI::Formatter {
+public:
+    helpformat()
+    {
+        label("Usage", translated(QT_TRANSLATE_NOOP("cli", "usage")));
+        label("OPTIONS", translated(QT_TRANSLATE_NOOP("cli", "OPTIONS")));
+        label("SUBCOMMAND", translated(QT_TRANSLATE_NOOP("cli", "SUBCOMMAND")));
+        label("Positionals", translated(QT_TRANSLATE_NOOP("cli", "Positionals")));
+        label("REQUIRED", translated(QT_TRANSLATE_NOOP("cli", "REQUIRED")));
+        label("Needs", translated(QT_TRANSLATE_NOOP("cli", "Needs")));
+        label("Excludes", translated(QT_TRANSLATE_NOOP("cli", "Excludes")));
+    }
+
+    std::string make_group(std::string group, bool positional, std::vector<const CLI::Option *> options) const override
+    {
+        if (group == "Options")
+            group = translated(QT_TRANSLATE_NOOP("cli", "Options"));
+        return CLI::Formatter::make_group(group, positional, options);
+    }
+
+    std::string make_option(const CLI::Option *option, bool positional) const override
+    {
+        const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
+        const std::string description = make_option_desc(option);
+        const std::string indent(column_width_, ' ');
+        std::string out = name;
+        if (!description.empty()) {
+            const std::size_t width = columns(name);
+            out += width >= column_width_ ? "\n" + indent : std::string(column_width_ - width, ' ');
+            for (char c : description) {
+                out += c;
+                if (c == '\n')
+                    out += indent;
+            }
+        } else if (columns(name) < column_width_) {
+            out += std::string(column_width_ - columns(name), ' ');
+        }
+        return out + "\n";
+    }
+};
+
 
 // A bad command line: one line naming what is wrong, the usage of the
 // command it was meant for, and where to read more.
@@ -50,8 +119,21 @@ int flushed(const std::string &command, int status)
 
 } // namespace
 
-const char exitstatustext[] = "Exit status: 0 done; 1 a read or write failed (also a closed pipe) or\n"
-                              "the run could not go on; 2 bad usage or unreadable input.";
+const char exitstatustext[] = QT_TRANSLATE_NOOP("cli", "Exit status: 0 done; 1 a read or write failed (also a closed pipe) or\n"
+                                                     "the run could not go on; 2 bad usage or unreadable input.");
+
+std::string translated(const char *text, const std::vector<std::string> &values)
+{
+    QString out = QCoreApplication::translate("cli", text);
+    for (const std::string &value : values)
+        out = out.arg(QString::fromStdString(value));
+    return out.toStdString();
+}
+
+std::string dialogtext(const char *text)
+{
+    return QCoreApplication::translate("TConfigDlg", text).toStdString();
+}
 
 bool outputfailed()
 {
@@ -100,21 +182,24 @@ CLI::Option *addplayer(CLI::App &command, const std::string &name, playersetting
 
 std::vector<command> maketool(CLI::App &tool)
 {
-    tool.description("The computer player of Chinese checkers without the window.");
+    tool.description(translated(QT_TRANSLATE_NOOP("cli", "The computer player of Chinese checkers without the window.")));
     tool.name(toolname);
     // One look for the tool's and the commands' help, set before the
-    // commands are added so that they share it.
-    const auto format = std::make_shared<CLI::Formatter>();
-    format->label("Usage", "usage");
-    tool.formatter(format);
-    tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION);
+    // commands are added so that they share it, as they share the help flag.
+    tool.formatter(std::make_shared<helpformat>());
+    tool.set_help_flag("-h,--help", translated(QT_TRANSLATE_NOOP("cli", "Print this help message and exit")));
+    tool.set_version_flag("--version", std::string(toolname) + " " + CC_VERSION,
+                          translated(QT_TRANSLATE_NOOP("cli", "Display program version information and exit")));
     tool.require_subcommand(0, 1);
     std::vector<command> commands = {addbest(tool),     addmatch(tool),  addsummary(tool),
                                      addopenings(tool), addladder(tool), addbench(tool)};
-    tool.footer("Run 'chinesecheckers-cli COMMAND --help' for the options of a command.\n\n" +
-                std::string(exitstatustext));
-    for (const command &c : commands)
-        c.parser->footer(c.parser->get_footer() + "\n\n" + exitstatustext);
+    const std::string statuses = translated(exitstatustext);
+    tool.footer(translated(QT_TRANSLATE_NOOP("cli", "Run 'chinesecheckers-cli COMMAND --help' for the options of a command.")) +
+                "\n\n" + statuses);
+    for (const command &c : commands) {
+        c.parser->footer(c.parser->get_footer() + "\n\n" + statuses);
+        c.parser->group(translated(QT_TRANSLATE_NOOP("cli", "Subcommands")));
+    }
     // Set after the commands, which refuse what they do not know themselves.
     tool.allow_extras();
     return commands;
@@ -130,7 +215,10 @@ int runtool(int argc, char **argv, bool run)
     }
     CLI::App tool;
     const std::vector<command> commands = maketool(tool);
-    const auto &format = static_cast<const CLI::Formatter &>(*tool.get_formatter());
+    // Errors stay in English, as their texts from the parser are: the usage
+    // line after one too.
+    CLI::Formatter format;
+    format.label("Usage", "usage");
     try {
         tool.parse(argc, argv);
         // What is not a command is named before a missing command is.

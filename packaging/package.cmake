@@ -26,7 +26,7 @@ endfunction()
 set(page ${ccmandir}/chinesecheckers-cli.6)
 add_custom_command(OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ccmandir}
-    COMMAND makemanpage > ${page}
+    COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C $<TARGET_FILE:makemanpage> > ${page}
     COMMAND ${GZIP} -9nf ${page}
     DEPENDS makemanpage
     COMMENT "Writing the man page of chinesecheckers-cli"
