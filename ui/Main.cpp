@@ -212,7 +212,7 @@ void Tcc::btn_helpClick()
         const QByteArray text = tail->append(opener->readAllStandardOutput()).trimmed();
         const QByteArray last = text.mid(text.lastIndexOf('\n') + 1);
         if (!last.isEmpty())
-            qWarning("Help: xdg-open failed: %s", last.constData());
+            qWarning("%s", qPrintable(tr("Help: xdg-open failed: %1").arg(QString::fromLocal8Bit(last))));
         helpfailed();
     });
     opener->setProcessChannelMode(QProcess::MergedChannels);

@@ -75,14 +75,33 @@ int flushed()
     if (!outputclosed && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
     const int error = outputclosed ? EBADF : errno;
-    std::fprintf(stderr, "chinesecheckers: cannot write standard output%s%s\n", error ? ": " : "",
-                 error ? std::strerror(error) : "");
+    const QString message =
+        error ? translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: cannot write standard output: %1"))
+                    .arg(QString::fromLocal8Bit(std::strerror(error)))
+              : translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: cannot write standard output"));
+    std::fprintf(stderr, "%s\n", qPrintable(message));
     return 1;
 }
 
 // Qt's complaints while it connects to the window system, kept until it is
 // known whether they matter.
 QStringList windowsystemwarnings;
+
+// What is said when no window system can be reached, translated beforehand:
+// the application object that fails to reach one has no translations yet.
+struct {
+    QString cannotopen, nodisplay, available;
+} windowsystemtexts;
+
+void translatewindowsystemtexts()
+{
+    windowsystemtexts = {
+        translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: cannot open a window: %1")),
+        translated(QT_TRANSLATE_NOOP("chinesecheckers",
+                                     "chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display")),
+        translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: the window systems here: %1")),
+    };
+}
 
 // While the application object is made: Qt gives up (and would abort) when
 // no window system can be reached. Then one plain message, status 1.
@@ -93,14 +112,13 @@ void windowsystemmessage(QtMsgType type, const QMessageLogContext &, const QStri
         return;
     }
     QString reason = windowsystemwarnings.isEmpty() ? text.section('\n', 0, 0) : windowsystemwarnings.first();
-    std::fprintf(stderr, "chinesecheckers: cannot open a window: %s\n", qPrintable(reason.trimmed()));
+    std::fprintf(stderr, "%s\n", qPrintable(windowsystemtexts.cannotopen.arg(reason.trimmed())));
     const QString available = text.section("Available platform plugins are:", 1).trimmed();
     if (reason.contains("display", Qt::CaseInsensitive)) {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            std::fputs("chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display\n",
-                       stderr);
+            std::fprintf(stderr, "%s\n", qPrintable(windowsystemtexts.nodisplay));
     } else if (!available.isEmpty()) {
-        std::fprintf(stderr, "chinesecheckers: the window systems here: %s\n", qPrintable(available));
+        std::fprintf(stderr, "%s\n", qPrintable(windowsystemtexts.available.arg(available)));
     }
     std::_Exit(1);
 }
@@ -167,6 +185,7 @@ int main(int argc, char **argv)
         char *coreargv[] = {name, nullptr};
         QCoreApplication core(coreargc, coreargv);
         usetranslation(language);
+        translatewindowsystemtexts();
         if (const std::optional<int> status = readcommandline(argc, argv))
             return *status;
     }
