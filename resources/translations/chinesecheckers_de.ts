@@ -185,6 +185,10 @@ Hop-Across-Team</translation>
         <source>Unable to open help file index.htm</source>
         <translation>Die Hilfedatei index.htm kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Help: xdg-open failed: %1</source>
+        <translation>Hilfe: xdg-open ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcommentarydlg</name>
@@ -435,6 +439,527 @@ aufgenommenen Stein zurück; Tab geht durch die Knöpfe.
 Hilfe öffnet die Seite index_de.htm (sonst index.htm) im aktuellen Arbeitsverzeichnis;
 der Desktop-Eintrag startet das Spiel in %1,
 wo die Seite installiert ist.</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output: %1</source>
+        <translation>chinesecheckers: Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output</source>
+        <translation>chinesecheckers: Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot open a window: %1</source>
+        <translation>chinesecheckers: Fenster kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display</source>
+        <translation>chinesecheckers: DISPLAY ist nicht gesetzt; xvfb-run startet das Spiel auf einem virtuellen Display</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: the window systems here: %1</source>
+        <translation>chinesecheckers: die Fenstersysteme hier: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>usage</source>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <translation>BEFEHL</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>ERFORDERLICH</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>Braucht</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>Nicht mit</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a read or write failed (also a closed pipe) or
+the run could not go on; 2 bad usage or unreadable input.</source>
+        <translation>Rückgabewert: 0 erledigt; 1 ein Lesen oder Schreiben schlug fehl (auch eine
+geschlossene Pipe) oder der Lauf konnte nicht weitergehen; 2 falscher Aufruf
+oder unlesbare Eingabe.</translation>
+    </message>
+    <message>
+        <source>The computer player of Chinese checkers without the window.</source>
+        <translation>Der Computerspieler von Sternhalma ohne das Fenster.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Versionsinformation ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Run &apos;chinesecheckers-cli COMMAND --help&apos; for the options of a command.</source>
+        <translation>&apos;chinesecheckers-cli BEFEHL --help&apos; zeigt die Optionen eines Befehls.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move for each position read from standard input, one a
+line: the side to move (o or r), one space, and the board as its 289 cell
+letters in index order (index = row * 17 + column, row 0 at the top): o
+and r for the pieces, c for an empty hole, 0 for a position outside the
+star. Each side has ten pieces.
+
+For each position prints one line
+  FROM TO NODES MICROS
+the cells of the computer&apos;s move (-1 -1 when the side has no move), the
+positions the search created and the search&apos;s time in microseconds. When a
+side has already filled its goal camp, the game is over and the line reads
+  game over: o has won
+(or r) instead.
+
+A search that meets positions with 100 or more moves searches each with
+its first 100 and says so once for the input line, on standard error:
+  line N: Movegen overflow at K positions ...
+
+The player is given as --player H4:3 (as in match) or, the same, as
+--heuristic 3 --plies 3; the three speed options are on unless turned off.
+--heuristic K: 1 &quot;%1&quot;, 2 &quot;%2&quot;,
+3 &quot;%3&quot;, 4 &quot;%4&quot; or 5 &quot;%5&quot;
+(which also stops at 2000 ms per move, or as --player H6:8,ms=N says).</source>
+        <translation>Der Zug des Computers für jede von der Standardeingabe gelesene Stellung, eine
+je Zeile: die Seite am Zug (o oder r), ein Leerzeichen und das Brett als seine
+289 Feldbuchstaben in Indexreihenfolge (Index = Reihe * 17 + Spalte, Reihe 0
+oben): o und r für die Steine, c für ein leeres Loch, 0 für eine Stelle
+außerhalb des Sterns. Jede Seite hat zehn Steine.
+
+Für jede Stellung wird eine Zeile ausgegeben
+  FROM TO NODES MICROS
+die Felder des Computerzugs (-1 -1, wenn die Seite keinen Zug hat), die von
+der Suche erzeugten Stellungen und die Zeit der Suche in Mikrosekunden. Hat
+eine Seite ihr Zielfeld schon gefüllt, ist die Partie vorbei, und die Zeile
+lautet stattdessen
+  game over: o has won
+(oder r).
+
+Trifft die Suche auf Stellungen mit 100 oder mehr Zügen, durchsucht sie von
+jeder die ersten 100 und meldet das einmal je Eingabezeile auf der
+Standardfehlerausgabe:
+  line N: Movegen overflow at K positions ...
+
+Der Spieler wird als --player H4:3 (wie bei match) angegeben oder, gleichwertig,
+als --heuristic 3 --plies 3; die drei Geschwindigkeitsoptionen sind an, solange
+sie nicht abgeschaltet werden.
+--heuristic K: 1 „%1“, 2 „%2“,
+3 „%3“, 4 „%4“ oder 5 „%5“
+(die außerdem nach 2000 ms je Zug anhält, oder wie --player H6:8,ms=N sagt).</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2. A line longer than %1 bytes ends the reading
+there. Bad options give status 2 before anything is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>Eine Zeile, die keine solche Stellung ist, erhält eine Fehlermeldung mit ihrer
+Zeilennummer auf der Standardfehlerausgabe; sie wird übersprungen, die Zeilen
+danach werden beantwortet, und der Lauf endet mit Status 2. Eine Zeile, die
+länger als %1 Bytes ist, beendet dort das Lesen. Falsche Optionen ergeben
+Status 2, bevor irgendetwas gelesen wird.
+
+Beispiel, die Anfangsstellung mit Spieler 1 am Zug:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+gibt den Sprung von 248 nach 214 aus, gefunden unter 810 Stellungen (die Zeit
+schwankt):
+  248 214 810 615</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s move for positions read from standard input</source>
+        <translation>der Zug des Computers für Stellungen von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>the computer player, as in match: H4:3, H5:4,nosort</source>
+        <translation>der Computerspieler, wie bei match: H4:3, H5:4,nosort</translation>
+    </message>
+    <message>
+        <source>the heuristic setting, 1 to 5 (below)</source>
+        <translation>die Heuristik, 1 bis 5 (siehe unten)</translation>
+    </message>
+    <message>
+        <source>search depth in plies, at most %1; 1 or less searches one ply</source>
+        <translation>Suchtiefe in Halbzügen, höchstens %1; 1 oder weniger sucht einen Halbzug</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot; (search backward moves too)</source>
+        <translation>„%1“ abschalten (auch Rückwärtszüge durchsuchen)</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot;</source>
+        <translation>„%1“ abschalten</translation>
+    </message>
+    <message>
+        <source>Plays games between two computer players, in pairs: each pair starts twice
+from the same opening, the first player (--p1) being Player 1 (green, from
+the bottom point, moving first) in the first game and the second player
+(--p2) in the other, so that the first move&apos;s advantage cancels out. Every
+move after the opening is chosen as the game&apos;s computer player chooses it.
+
+PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  the heuristic, as in the configuration dialog: H1 random,
+            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves,
+            H6 the Expert
+  :plies    search depth, 1 to %1 (default 3; a random player does not search)
+  ,noopt    &quot;%2&quot; off
+  ,nosort   &quot;%3&quot; off
+  ,nobest   &quot;%4&quot; off
+  The three options are on unless turned off, as in the game.
+  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
+  ,nodes=N  H6 only: at most N positions per move (default no limit)
+  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
+        <translation>Spielt Partien zwischen zwei Computerspielern, in Paaren: Jedes Paar beginnt
+zweimal mit derselben Eröffnung, wobei der erste Spieler (--p1) in der ersten
+Partie Spieler 1 ist (Grün, von der unteren Spitze, zieht zuerst) und der
+zweite Spieler (--p2) in der anderen, sodass sich der Vorteil des ersten Zuges
+aufhebt. Jeder Zug nach der Eröffnung wird so gewählt, wie der Computerspieler
+des Spiels ihn wählt.
+
+PLAYER ist H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  die Heuristik, wie im Konfigurationsdialog: H1 zufällig,
+            H2 vertikal, H3 H2 + horizontal, H4 H3 + Aufteilung,
+            H5 H4 + Nachzügler, H6 der Experte
+  :plies    Suchtiefe, 1 bis %1 (Vorgabe 3; ein Zufallsspieler sucht nicht)
+  ,noopt    „%2“ aus
+  ,nosort   „%3“ aus
+  ,nobest   „%4“ aus
+  Die drei Optionen sind an, solange sie nicht abgeschaltet sind, wie im Spiel.
+  ,ms=N     nur H6: höchstens N ms je Zug (Vorgabe 2000, wie im Spiel)
+  ,nodes=N  nur H6: höchstens N Stellungen je Zug (Vorgabe: keine Grenze)
+  Beispiele: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
+    </message>
+    <message>
+        <source>Openings: pair p plays opening p of the built-in suite of %1 openings
+of %2 moves; after the last, the suite again, each opening followed
+by two random moves drawn for the pair from the seed, so that players who
+always choose the same move do not repeat their games. --random-opening K
+opens each pair with K random moves instead. The suite&apos;s openings are
+random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),
+each against itself, won about as often from either side;
+&apos;chinesecheckers-cli openings&apos; makes such a suite.
+
+A move is one turn of one side; the opening&apos;s moves count, and so does a
+turn on which a side has no move and passes. Each game gives one line: its
+opening, the winning side or &quot;unfinished&quot;, its moves, and per side the
+player, the moves it chose itself, the positions searched and the
+milliseconds taken. The summary gives per player the wins, losses and
+unfinished games, the mean length of the games it won, and the mean nodes
+and milliseconds per move it chose; then the first player&apos;s score
+(unfinished games counted as draws) and its Elo difference under the
+logistic model with the half-width of its 95 % confidence interval, from
+the complete pairs (pentanomial: a pair scores 0, 1/2, 1, 3/2 or 2 for the
+first player) or, without one, from the games; then the first-move
+advantage: Player 1&apos;s side against Player 2&apos;s over all games. inf stands
+for a side that won everything or an interval that reaches it.
+
+--sprt elo0,elo1,alpha,beta tests after every pair whether the first
+player&apos;s Elo difference is elo0 (H0) or elo1 (H1), as fastchess and
+cutechess do (generalized SPRT on the pairs, logistic Elo); the match stops
+when the log-likelihood ratio (LLR) leaves its bounds log(beta/(1-alpha))
+and log((1-beta)/alpha), and --games is the most it plays.
+
+--records FILE writes every game as one JSON line as soon as it is over:
+the match (players, max_moves, openings, seed), its number, opening and
+colours, every move as [from, to] cells (index row * 17 + column, null for a
+pass), the winner, how it ended (&quot;won&quot; or &quot;move limit&quot;) and the sides&apos;
+figures. &apos;chinesecheckers-cli summary FILE...&apos; prints the summary of such
+files, so a match split with --first-game over several runs adds up to the
+same summary as one run.
+
+On a terminal, a match that takes longer than a second shows its progress on
+standard error: games done, elapsed time and an estimate of the rest.
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; plays every pairing of several players
+and prints their Elo table.</source>
+        <translation>Eröffnungen: Paar p spielt Eröffnung p der eingebauten Sammlung von %1
+Eröffnungen zu je %2 Zügen; nach der letzten kommt die Sammlung erneut, jede
+Eröffnung gefolgt von zwei Zufallszügen, die für das Paar aus dem Startwert
+gezogen werden, damit Spieler, die stets denselben Zug wählen, ihre Partien
+nicht wiederholen. --random-opening K eröffnet jedes Paar stattdessen mit K
+Zufallszügen. Die Eröffnungen der Sammlung sind zufällige, die acht Spieler
+(H3 bis H5 mit 2 und 3 Halbzügen, H4 und H5 mit 4), jeder gegen sich selbst,
+von beiden Seiten etwa gleich oft gewannen; &apos;chinesecheckers-cli openings&apos;
+erzeugt eine solche Sammlung.
+
+Ein Zug ist ein Zug einer Seite; die Züge der Eröffnung zählen mit, ebenso ein
+Zug, in dem eine Seite keinen Zug hat und aussetzt. Jede Partie ergibt eine
+Zeile: ihre Eröffnung, die gewinnende Seite oder „unfinished“, ihre Züge und
+je Seite den Spieler, die selbst gewählten Züge, die durchsuchten Stellungen
+und die verbrauchten Millisekunden. Die Zusammenfassung gibt je Spieler die
+Siege, Niederlagen und unbeendeten Partien, die mittlere Länge seiner
+gewonnenen Partien und die mittleren Knoten und Millisekunden je selbst
+gewähltem Zug; dann die Punktzahl des ersten Spielers (unbeendete Partien als
+Remis gezählt) und seine Elo-Differenz im logistischen Modell mit der halben
+Breite ihres 95-%-Konfidenzintervalls, aus den vollständigen Paaren
+(pentanomial: ein Paar bringt dem ersten Spieler 0, 1/2, 1, 3/2 oder 2) oder,
+ohne eines, aus den Partien; dann den Vorteil des ersten Zuges: die Seite von
+Spieler 1 gegen die von Spieler 2 über alle Partien. inf steht für eine Seite,
+die alles gewann, oder ein Intervall, das dorthin reicht.
+
+--sprt elo0,elo1,alpha,beta prüft nach jedem Paar, ob die Elo-Differenz des
+ersten Spielers elo0 (H0) oder elo1 (H1) ist, wie fastchess und cutechess es
+tun (verallgemeinerter SPRT auf den Paaren, logistische Elo); die Partiefolge
+endet, wenn das Log-Likelihood-Verhältnis (LLR) seine Grenzen
+log(beta/(1-alpha)) und log((1-beta)/alpha) verlässt, und --games ist das
+Höchste, was sie spielt.
+
+--records FILE schreibt jede Partie als eine JSON-Zeile, sobald sie vorbei ist:
+die Partiefolge (players, max_moves, openings, seed), ihre Nummer, Eröffnung
+und Farben, jeden Zug als Felder [from, to] (Index Reihe * 17 + Spalte, null
+für Aussetzen), den Sieger, wie sie endete („won“ oder „move limit“) und die
+Zahlen der Seiten. &apos;chinesecheckers-cli summary FILE...&apos; gibt die
+Zusammenfassung solcher Dateien aus, sodass eine mit --first-game auf mehrere
+Läufe verteilte Partiefolge dieselbe Zusammenfassung ergibt wie ein Lauf.
+
+Auf einem Terminal zeigt eine Partiefolge, die länger als eine Sekunde dauert,
+ihren Fortschritt auf der Standardfehlerausgabe: gespielte Partien, vergangene
+Zeit und eine Schätzung der restlichen.
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; spielt jede Paarung mehrerer Spieler
+und gibt ihre Elo-Tabelle aus.</translation>
+    </message>
+    <message>
+        <source>sequential probability ratio test of the first player&apos;s Elo difference: elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05</source>
+        <translation>sequenzieller Wahrscheinlichkeitsquotiententest der Elo-Differenz des ersten Spielers: elo0 (H0) gegen elo1 (H1) mit den Fehlerraten alpha und beta, z. B. 0,10,0.05,0.05</translation>
+    </message>
+    <message>
+        <source>games between two computer players, in colour-swapped pairs</source>
+        <translation>Partien zwischen zwei Computerspielern, in Paaren mit getauschten Farben</translation>
+    </message>
+    <message>
+        <source>the first player: Player 1 in the first game of each pair</source>
+        <translation>der erste Spieler: Spieler 1 in der ersten Partie jedes Paares</translation>
+    </message>
+    <message>
+        <source>the second player: Player 1 in the second game of each pair</source>
+        <translation>der zweite Spieler: Spieler 1 in der zweiten Partie jedes Paares</translation>
+    </message>
+    <message>
+        <source>number of games (default 2, one pair)</source>
+        <translation>Anzahl der Partien (Vorgabe 2, ein Paar)</translation>
+    </message>
+    <message>
+        <source>play games K to K + N - 1 of the whole match (default 1), with their openings, colours and random numbers, so that runs on several machines make up one match</source>
+        <translation>die Partien K bis K + N - 1 der ganzen Partiefolge spielen (Vorgabe 1), mit ihren Eröffnungen, Farben und Zufallszahlen, sodass Läufe auf mehreren Rechnern eine Partiefolge ergeben</translation>
+    </message>
+    <message>
+        <source>a game still running after M moves counts as unfinished (default 400)</source>
+        <translation>eine Partie, die nach M Zügen noch läuft, zählt als unbeendet (Vorgabe 400)</translation>
+    </message>
+    <message>
+        <source>open each pair with K random moves instead of the suite&apos;s opening (0: the initial position); fewer than --max-moves</source>
+        <translation>jedes Paar mit K Zufallszügen statt der Eröffnung der Sammlung beginnen (0: die Anfangsstellung); weniger als --max-moves</translation>
+    </message>
+    <message>
+        <source>seed of all random moves (default 1); the same seed plays the same games</source>
+        <translation>Startwert aller Zufallszüge (Vorgabe 1); derselbe Startwert spielt dieselben Partien</translation>
+    </message>
+    <message>
+        <source>play J games at a time, on J threads (default: the number of processors); the output is the same, in the same order, apart from the times</source>
+        <translation>J Partien gleichzeitig spielen, auf J Threads (Vorgabe: die Anzahl der Prozessoren); die Ausgabe ist bis auf die Zeiten dieselbe, in derselben Reihenfolge</translation>
+    </message>
+    <message>
+        <source>print the games and the summary as JSON instead of text</source>
+        <translation>die Partien und die Zusammenfassung als JSON statt als Text ausgeben</translation>
+    </message>
+    <message>
+        <source>also write one row per game to FILE</source>
+        <translation>zusätzlich eine Zeile je Partie in FILE schreiben</translation>
+    </message>
+    <message>
+        <source>also write every game with its moves to FILE, one JSON line per game</source>
+        <translation>zusätzlich jede Partie mit ihren Zügen in FILE schreiben, eine JSON-Zeile je Partie</translation>
+    </message>
+    <message>
+        <source>the summary of games from match --records files</source>
+        <translation>die Zusammenfassung von Partien aus Dateien von match --records</translation>
+    </message>
+    <message>
+        <source>Reads the JSON lines that &apos;match --records FILE&apos; writes, from one run or
+from the shards of one match (--first-game), and prints the summary that
+one run of all those games prints (--json: the &quot;summary&quot; of match --json).
+Every game must belong to the same match (players, max_moves, openings,
+seed) and appear once; a game recorded with its moves is replayed and must
+end as its record says. A file that cannot be read or holds anything else
+ends the run with status 1.</source>
+        <translation>Liest die JSON-Zeilen, die &apos;match --records FILE&apos; schreibt, aus einem Lauf oder
+aus den Teilen einer Partiefolge (--first-game), und gibt die Zusammenfassung
+aus, die ein Lauf all dieser Partien ausgibt (--json: die „summary“ von match
+--json). Jede Partie muss zur selben Partiefolge gehören (players, max_moves,
+openings, seed) und einmal vorkommen; eine mit ihren Zügen aufgezeichnete
+Partie wird nachgespielt und muss enden, wie ihr Eintrag sagt. Eine Datei, die
+sich nicht lesen lässt oder etwas anderes enthält, beendet den Lauf mit
+Status 1.</translation>
+    </message>
+    <message>
+        <source>records of a match</source>
+        <translation>Einträge einer Partiefolge</translation>
+    </message>
+    <message>
+        <source>print the summary as JSON instead of text</source>
+        <translation>die Zusammenfassung als JSON statt als Text ausgeben</translation>
+    </message>
+    <message>
+        <source>makes a suite of balanced openings</source>
+        <translation>erzeugt eine Sammlung ausgeglichener Eröffnungen</translation>
+    </message>
+    <message>
+        <source>Draws random openings from the initial position and lets each judge play every
+one against itself; keeps an opening when Player 1 scores between 1/3 and 2/3
+over the judges (unfinished games as draws) and its position is new. Prints
+the kept openings as the lines of cli/openingsuite.inc, the built-in suite of
+match, which the defaults remake:
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+(the suite&apos;s openings have %1 moves). Progress goes to standard error on
+a terminal, and the count of openings kept and tried at the end.</source>
+        <translation>Zieht zufällige Eröffnungen aus der Anfangsstellung und lässt jeden Richter jede
+gegen sich selbst spielen; behält eine Eröffnung, wenn Spieler 1 über die
+Richter zwischen 1/3 und 2/3 punktet (unbeendete Partien als Remis) und ihre
+Stellung neu ist. Gibt die behaltenen Eröffnungen als die Zeilen von
+cli/openingsuite.inc aus, der eingebauten Sammlung von match, die die
+Vorgaben neu erzeugen:
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+(die Eröffnungen der Sammlung haben %1 Züge). Der Fortschritt geht auf einem
+Terminal auf die Standardfehlerausgabe, am Ende die Zahl der behaltenen und
+versuchten Eröffnungen.</translation>
+    </message>
+    <message>
+        <source>openings to keep (default 50)</source>
+        <translation>zu behaltende Eröffnungen (Vorgabe 50)</translation>
+    </message>
+    <message>
+        <source>moves of each opening</source>
+        <translation>Züge jeder Eröffnung</translation>
+    </message>
+    <message>
+        <source>seed of the random openings (default 1)</source>
+        <translation>Startwert der zufälligen Eröffnungen (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>length of the judges&apos; games (default 400)</source>
+        <translation>Länge der Partien der Richter (Vorgabe 400)</translation>
+    </message>
+    <message>
+        <source>most openings to try (default 1000)</source>
+        <translation>höchstens zu versuchende Eröffnungen (Vorgabe 1000)</translation>
+    </message>
+    <message>
+        <source>the judges, separated by commas (default H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)</source>
+        <translation>die Richter, durch Kommas getrennt (Vorgabe H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)</translation>
+    </message>
+    <message>
+        <source>every pairing of several players, and their Elo table</source>
+        <translation>jede Paarung mehrerer Spieler und ihre Elo-Tabelle</translation>
+    </message>
+    <message>
+        <source>Plays a match (see &apos;chinesecheckers-cli match --help&apos;) between every two of the
+players, the one named first as the match&apos;s first player, and prints a
+Markdown table, best first: each player&apos;s Elo difference against the field
+(all its games, scored by pairs as match scores them), its score, wins,
+losses and unfinished games, and its score against each other player.
+The default of 100 games per pairing plays the opening suite&apos;s 50 openings
+once from each side. Progress goes to standard error on a terminal.
+
+Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</source>
+        <translation>Spielt eine Partiefolge (siehe &apos;chinesecheckers-cli match --help&apos;) zwischen je
+zwei der Spieler, der zuerst genannte als erster Spieler der Partiefolge, und
+gibt eine Markdown-Tabelle aus, der Beste zuerst: die Elo-Differenz jedes
+Spielers gegen das Feld (alle seine Partien, in Paaren gewertet, wie match sie
+wertet), seine Punktzahl, Siege, Niederlagen und unbeendeten Partien und seine
+Punktzahl gegen jeden anderen Spieler. Die Vorgabe von 100 Partien je Paarung
+spielt die 50 Eröffnungen der Sammlung einmal von jeder Seite. Der Fortschritt
+geht auf einem Terminal auf die Standardfehlerausgabe.
+
+Beispiel: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</translation>
+    </message>
+    <message>
+        <source>two or more players, H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</source>
+        <translation>zwei oder mehr Spieler, H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</translation>
+    </message>
+    <message>
+        <source>games per pairing (default 100)</source>
+        <translation>Partien je Paarung (Vorgabe 100)</translation>
+    </message>
+    <message>
+        <source>as for match (default 400)</source>
+        <translation>wie bei match (Vorgabe 400)</translation>
+    </message>
+    <message>
+        <source>random openings of K moves instead of the suite</source>
+        <translation>zufällige Eröffnungen aus K Zügen statt der Sammlung</translation>
+    </message>
+    <message>
+        <source>as for match (default 1)</source>
+        <translation>wie bei match (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>as for match (default: the number of processors)</source>
+        <translation>wie bei match (Vorgabe: die Anzahl der Prozessoren)</translation>
+    </message>
+    <message>
+        <source>speed of the search on built-in positions</source>
+        <translation>Geschwindigkeit der Suche auf eingebauten Stellungen</translation>
+    </message>
+    <message>
+        <source>Searches the built-in mid-game positions with the engine at 1 to P plies and
+prints per depth the nodes, the time, nodes per second and the mean and worst
+time per move, then the total of the nodes over all depths. The total is the
+same on every machine and changes whenever the search&apos;s results change.
+H6 searches each position afresh with its depth limit alone.</source>
+        <translation>Durchsucht die eingebauten Mittelspielstellungen mit der Engine mit 1 bis P
+Halbzügen und gibt je Tiefe die Knoten, die Zeit, Knoten pro Sekunde und die
+mittlere und längste Zeit je Zug aus, dann die Summe der Knoten über alle
+Tiefen. Die Summe ist auf jedem Rechner dieselbe und ändert sich, sobald sich
+die Ergebnisse der Suche ändern. H6 durchsucht jede Stellung neu, nur mit
+ihrer Tiefengrenze.</translation>
+    </message>
+    <message>
+        <source>the searching player, as in match: H4:5 (default), H5:6,nosort</source>
+        <translation>der suchende Spieler, wie bei match: H4:5 (Vorgabe), H5:6,nosort</translation>
+    </message>
+    <message>
+        <source>deepest search (default 5)</source>
+        <translation>größte Suchtiefe (Vorgabe 5)</translation>
+    </message>
+    <message>
+        <source>heuristic setting, 1 to 5 (default 3, &quot;%1&quot;)</source>
+        <translation>Heuristik, 1 bis 5 (Vorgabe 3, „%1“)</translation>
+    </message>
+    <message>
+        <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
+        <translation>mit H6: auch die Tiefe, die sie in einer Sekunde schafft, aus der Eröffnung und in den Mittelspielstellungen</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,10 @@ el equipo Hop Across</translation>
         <source>Unable to open help file index.htm</source>
         <translation>No se puede abrir el archivo de ayuda index.htm</translation>
     </message>
+    <message>
+        <source>Help: xdg-open failed: %1</source>
+        <translation>Ayuda: xdg-open ha fallado: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcommentarydlg</name>
@@ -435,6 +439,528 @@ tomada; Tab recorre los botones.
 Ayuda abre la página index_es.htm (si no, index.htm) del directorio de trabajo actual;
 la entrada de escritorio inicia el juego en %1,
 donde está instalada la página.</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output: %1</source>
+        <translation>chinesecheckers: no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output</source>
+        <translation>chinesecheckers: no se puede escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot open a window: %1</source>
+        <translation>chinesecheckers: no se puede abrir una ventana: %1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display</source>
+        <translation>chinesecheckers: DISPLAY no está definida; xvfb-run ejecuta el juego en una pantalla virtual</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: the window systems here: %1</source>
+        <translation>chinesecheckers: los sistemas de ventanas de aquí: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>usage</source>
+        <translation>uso</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPCIONES</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <translation>ORDEN</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>Argumentos</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>OBLIGATORIA</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>Requiere</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a read or write failed (also a closed pipe) or
+the run could not go on; 2 bad usage or unreadable input.</source>
+        <translation>Estado de salida: 0 hecho; 1 falló una lectura o escritura (también una
+tubería cerrada) o la ejecución no pudo seguir; 2 uso incorrecto o entrada
+ilegible.</translation>
+    </message>
+    <message>
+        <source>The computer player of Chinese checkers without the window.</source>
+        <translation>El jugador ordenador de las damas chinas sin la ventana.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Mostrar la versión del programa y salir</translation>
+    </message>
+    <message>
+        <source>Run &apos;chinesecheckers-cli COMMAND --help&apos; for the options of a command.</source>
+        <translation>&apos;chinesecheckers-cli ORDEN --help&apos; muestra las opciones de una orden.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move for each position read from standard input, one a
+line: the side to move (o or r), one space, and the board as its 289 cell
+letters in index order (index = row * 17 + column, row 0 at the top): o
+and r for the pieces, c for an empty hole, 0 for a position outside the
+star. Each side has ten pieces.
+
+For each position prints one line
+  FROM TO NODES MICROS
+the cells of the computer&apos;s move (-1 -1 when the side has no move), the
+positions the search created and the search&apos;s time in microseconds. When a
+side has already filled its goal camp, the game is over and the line reads
+  game over: o has won
+(or r) instead.
+
+A search that meets positions with 100 or more moves searches each with
+its first 100 and says so once for the input line, on standard error:
+  line N: Movegen overflow at K positions ...
+
+The player is given as --player H4:3 (as in match) or, the same, as
+--heuristic 3 --plies 3; the three speed options are on unless turned off.
+--heuristic K: 1 &quot;%1&quot;, 2 &quot;%2&quot;,
+3 &quot;%3&quot;, 4 &quot;%4&quot; or 5 &quot;%5&quot;
+(which also stops at 2000 ms per move, or as --player H6:8,ms=N says).</source>
+        <translation>La jugada del ordenador para cada posición leída de la entrada estándar,
+una por línea: el bando que mueve (o o r), un espacio y el tablero como sus
+289 letras de casilla en orden de índice (índice = fila * 17 + columna, fila 0
+arriba): o y r para las fichas, c para un agujero vacío, 0 para un lugar
+fuera de la estrella. Cada bando tiene diez fichas.
+
+Para cada posición imprime una línea
+  FROM TO NODES MICROS
+las casillas de la jugada del ordenador (-1 -1 cuando el bando no tiene
+jugada), las posiciones que creó la búsqueda y el tiempo de la búsqueda en
+microsegundos. Cuando un bando ya ha llenado su campo de destino, la partida
+ha terminado y la línea dice en su lugar
+  game over: o has won
+(o r).
+
+Una búsqueda que encuentra posiciones con 100 jugadas o más busca en cada una
+con sus 100 primeras y lo dice una vez por línea de entrada, en la salida de
+error:
+  line N: Movegen overflow at K positions ...
+
+El jugador se indica como --player H4:3 (como en match) o, igual, como
+--heuristic 3 --plies 3; las tres opciones de velocidad están activas salvo
+que se desactiven.
+--heuristic K: 1 «%1», 2 «%2»,
+3 «%3», 4 «%4» o 5 «%5»
+(que además se detiene a los 2000 ms por jugada, o como diga
+--player H6:8,ms=N).</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2. A line longer than %1 bytes ends the reading
+there. Bad options give status 2 before anything is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>Una línea que no es una posición así recibe en la salida de error un error que
+indica su número de línea; se omite, las líneas siguientes se responden y la
+ejecución termina con estado 2. Una línea de más de %1 bytes termina la
+lectura ahí. Las opciones incorrectas dan estado 2 antes de leer nada.
+
+Ejemplo, la posición inicial con el jugador 1 al turno:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+imprime el salto de 248 a 214, hallado entre 810 posiciones (el tiempo varía):
+  248 214 810 615</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s move for positions read from standard input</source>
+        <translation>la jugada del ordenador para posiciones leídas de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>the computer player, as in match: H4:3, H5:4,nosort</source>
+        <translation>el jugador ordenador, como en match: H4:3, H5:4,nosort</translation>
+    </message>
+    <message>
+        <source>the heuristic setting, 1 to 5 (below)</source>
+        <translation>la heurística, de 1 a 5 (abajo)</translation>
+    </message>
+    <message>
+        <source>search depth in plies, at most %1; 1 or less searches one ply</source>
+        <translation>profundidad de búsqueda en turnos, como mucho %1; 1 o menos busca un turno</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot; (search backward moves too)</source>
+        <translation>desactivar «%1» (buscar también jugadas hacia atrás)</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot;</source>
+        <translation>desactivar «%1»</translation>
+    </message>
+    <message>
+        <source>Plays games between two computer players, in pairs: each pair starts twice
+from the same opening, the first player (--p1) being Player 1 (green, from
+the bottom point, moving first) in the first game and the second player
+(--p2) in the other, so that the first move&apos;s advantage cancels out. Every
+move after the opening is chosen as the game&apos;s computer player chooses it.
+
+PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  the heuristic, as in the configuration dialog: H1 random,
+            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves,
+            H6 the Expert
+  :plies    search depth, 1 to %1 (default 3; a random player does not search)
+  ,noopt    &quot;%2&quot; off
+  ,nosort   &quot;%3&quot; off
+  ,nobest   &quot;%4&quot; off
+  The three options are on unless turned off, as in the game.
+  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
+  ,nodes=N  H6 only: at most N positions per move (default no limit)
+  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
+        <translation>Juega partidas entre dos jugadores ordenador, en parejas: cada pareja empieza
+dos veces desde la misma apertura, con el primer jugador (--p1) como jugador 1
+(verde, desde la punta de abajo, mueve primero) en la primera partida y el
+segundo jugador (--p2) en la otra, de modo que la ventaja de la primera jugada
+se anula. Cada jugada tras la apertura se elige como la elige el jugador
+ordenador del juego.
+
+PLAYER es H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  la heurística, como en el diálogo de configuración: H1 aleatoria,
+            H2 vertical, H3 H2 + horizontal, H4 H3 + reparto,
+            H5 H4 + rezagadas, H6 el Experto
+  :plies    profundidad de búsqueda, de 1 a %1 (por omisión 3; un jugador
+            aleatorio no busca)
+  ,noopt    «%2» desactivada
+  ,nosort   «%3» desactivada
+  ,nobest   «%4» desactivada
+  Las tres opciones están activas salvo que se desactiven, como en el juego.
+  ,ms=N     solo H6: como mucho N milisegundos por jugada (por omisión 2000,
+            como en el juego)
+  ,nodes=N  solo H6: como mucho N posiciones por jugada (por omisión sin límite)
+  Ejemplos: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
+    </message>
+    <message>
+        <source>Openings: pair p plays opening p of the built-in suite of %1 openings
+of %2 moves; after the last, the suite again, each opening followed
+by two random moves drawn for the pair from the seed, so that players who
+always choose the same move do not repeat their games. --random-opening K
+opens each pair with K random moves instead. The suite&apos;s openings are
+random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),
+each against itself, won about as often from either side;
+&apos;chinesecheckers-cli openings&apos; makes such a suite.
+
+A move is one turn of one side; the opening&apos;s moves count, and so does a
+turn on which a side has no move and passes. Each game gives one line: its
+opening, the winning side or &quot;unfinished&quot;, its moves, and per side the
+player, the moves it chose itself, the positions searched and the
+milliseconds taken. The summary gives per player the wins, losses and
+unfinished games, the mean length of the games it won, and the mean nodes
+and milliseconds per move it chose; then the first player&apos;s score
+(unfinished games counted as draws) and its Elo difference under the
+logistic model with the half-width of its 95 % confidence interval, from
+the complete pairs (pentanomial: a pair scores 0, 1/2, 1, 3/2 or 2 for the
+first player) or, without one, from the games; then the first-move
+advantage: Player 1&apos;s side against Player 2&apos;s over all games. inf stands
+for a side that won everything or an interval that reaches it.
+
+--sprt elo0,elo1,alpha,beta tests after every pair whether the first
+player&apos;s Elo difference is elo0 (H0) or elo1 (H1), as fastchess and
+cutechess do (generalized SPRT on the pairs, logistic Elo); the match stops
+when the log-likelihood ratio (LLR) leaves its bounds log(beta/(1-alpha))
+and log((1-beta)/alpha), and --games is the most it plays.
+
+--records FILE writes every game as one JSON line as soon as it is over:
+the match (players, max_moves, openings, seed), its number, opening and
+colours, every move as [from, to] cells (index row * 17 + column, null for a
+pass), the winner, how it ended (&quot;won&quot; or &quot;move limit&quot;) and the sides&apos;
+figures. &apos;chinesecheckers-cli summary FILE...&apos; prints the summary of such
+files, so a match split with --first-game over several runs adds up to the
+same summary as one run.
+
+On a terminal, a match that takes longer than a second shows its progress on
+standard error: games done, elapsed time and an estimate of the rest.
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; plays every pairing of several players
+and prints their Elo table.</source>
+        <translation>Aperturas: la pareja p juega la apertura p de la colección integrada de %1
+aperturas de %2 jugadas; tras la última, la colección de nuevo, cada apertura
+seguida de dos jugadas aleatorias sacadas para la pareja de la semilla, para
+que los jugadores que siempre eligen la misma jugada no repitan sus partidas.
+--random-opening K abre en su lugar cada pareja con K jugadas aleatorias. Las
+aperturas de la colección son aperturas aleatorias que ocho jugadores (H3 a
+H5 a 2 y 3 turnos, H4 y H5 a 4), cada uno contra sí mismo, ganaron más o menos
+igual de a menudo desde cualquier lado; &apos;chinesecheckers-cli openings&apos; crea
+una colección así.
+
+Una jugada es un turno de un bando; las jugadas de la apertura cuentan, y
+también un turno en el que un bando no tiene jugada y pasa. Cada partida da
+una línea: su apertura, el bando ganador o «unfinished», sus jugadas y, por
+bando, el jugador, las jugadas que eligió él mismo, las posiciones buscadas y
+los milisegundos empleados. El resumen da por jugador las victorias, derrotas
+y partidas sin terminar, la duración media de las partidas que ganó, y la
+media de nodos y milisegundos por jugada que eligió; luego la puntuación del
+primer jugador (partidas sin terminar contadas como tablas) y su diferencia
+Elo según el modelo logístico con la semiamplitud de su intervalo de
+confianza del 95 %, a partir de las parejas completas (pentanomial: una pareja
+da 0, 1/2, 1, 3/2 o 2 al primer jugador) o, sin ninguna, de las partidas;
+luego la ventaja de la primera jugada: el bando del jugador 1 contra el del
+jugador 2 en todas las partidas. inf indica un bando que lo ganó todo o un
+intervalo que llega hasta ahí.
+
+--sprt elo0,elo1,alpha,beta comprueba tras cada pareja si la diferencia Elo
+del primer jugador es elo0 (H0) o elo1 (H1), como hacen fastchess y cutechess
+(SPRT generalizado sobre las parejas, Elo logístico); el enfrentamiento se
+detiene cuando la razón de log-verosimilitud (LLR) sale de sus límites
+log(beta/(1-alpha)) y log((1-beta)/alpha), y --games es lo máximo que juega.
+
+--records FILE escribe cada partida como una línea JSON en cuanto termina: el
+enfrentamiento (players, max_moves, openings, seed), su número, apertura y
+colores, cada jugada como casillas [from, to] (índice fila * 17 + columna, null
+para un paso), el ganador, cómo terminó («won» o «move limit») y las cifras de
+los bandos. &apos;chinesecheckers-cli summary FILE...&apos; imprime el resumen de esos
+archivos, así que un enfrentamiento repartido con --first-game en varias
+ejecuciones da el mismo resumen que una sola ejecución.
+
+En un terminal, un enfrentamiento que tarda más de un segundo muestra su
+progreso en la salida de error: partidas hechas, tiempo transcurrido y una
+estimación del resto.
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; juega todos los emparejamientos de
+varios jugadores e imprime su tabla Elo.</translation>
+    </message>
+    <message>
+        <source>sequential probability ratio test of the first player&apos;s Elo difference: elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05</source>
+        <translation>prueba secuencial de razón de probabilidades de la diferencia Elo del primer jugador: elo0 (H0) contra elo1 (H1) con tasas de error alpha y beta, p. ej. 0,10,0.05,0.05</translation>
+    </message>
+    <message>
+        <source>games between two computer players, in colour-swapped pairs</source>
+        <translation>partidas entre dos jugadores ordenador, en parejas con colores intercambiados</translation>
+    </message>
+    <message>
+        <source>the first player: Player 1 in the first game of each pair</source>
+        <translation>el primer jugador: jugador 1 en la primera partida de cada pareja</translation>
+    </message>
+    <message>
+        <source>the second player: Player 1 in the second game of each pair</source>
+        <translation>el segundo jugador: jugador 1 en la segunda partida de cada pareja</translation>
+    </message>
+    <message>
+        <source>number of games (default 2, one pair)</source>
+        <translation>número de partidas (por omisión 2, una pareja)</translation>
+    </message>
+    <message>
+        <source>play games K to K + N - 1 of the whole match (default 1), with their openings, colours and random numbers, so that runs on several machines make up one match</source>
+        <translation>jugar las partidas K a K + N - 1 del enfrentamiento completo (por omisión 1), con sus aperturas, colores y números aleatorios, para que ejecuciones en varias máquinas formen un solo enfrentamiento</translation>
+    </message>
+    <message>
+        <source>a game still running after M moves counts as unfinished (default 400)</source>
+        <translation>una partida que sigue tras M jugadas cuenta como sin terminar (por omisión 400)</translation>
+    </message>
+    <message>
+        <source>open each pair with K random moves instead of the suite&apos;s opening (0: the initial position); fewer than --max-moves</source>
+        <translation>abrir cada pareja con K jugadas aleatorias en lugar de la apertura de la colección (0: la posición inicial); menos que --max-moves</translation>
+    </message>
+    <message>
+        <source>seed of all random moves (default 1); the same seed plays the same games</source>
+        <translation>semilla de todas las jugadas aleatorias (por omisión 1); la misma semilla juega las mismas partidas</translation>
+    </message>
+    <message>
+        <source>play J games at a time, on J threads (default: the number of processors); the output is the same, in the same order, apart from the times</source>
+        <translation>jugar J partidas a la vez, en J hilos (por omisión: el número de procesadores); la salida es la misma, en el mismo orden, salvo los tiempos</translation>
+    </message>
+    <message>
+        <source>print the games and the summary as JSON instead of text</source>
+        <translation>imprimir las partidas y el resumen como JSON en lugar de texto</translation>
+    </message>
+    <message>
+        <source>also write one row per game to FILE</source>
+        <translation>escribir también una fila por partida en FILE</translation>
+    </message>
+    <message>
+        <source>also write every game with its moves to FILE, one JSON line per game</source>
+        <translation>escribir también cada partida con sus jugadas en FILE, una línea JSON por partida</translation>
+    </message>
+    <message>
+        <source>the summary of games from match --records files</source>
+        <translation>el resumen de las partidas de archivos de match --records</translation>
+    </message>
+    <message>
+        <source>Reads the JSON lines that &apos;match --records FILE&apos; writes, from one run or
+from the shards of one match (--first-game), and prints the summary that
+one run of all those games prints (--json: the &quot;summary&quot; of match --json).
+Every game must belong to the same match (players, max_moves, openings,
+seed) and appear once; a game recorded with its moves is replayed and must
+end as its record says. A file that cannot be read or holds anything else
+ends the run with status 1.</source>
+        <translation>Lee las líneas JSON que escribe &apos;match --records FILE&apos;, de una ejecución o de
+los trozos de un enfrentamiento (--first-game), e imprime el resumen que
+imprime una sola ejecución de todas esas partidas (--json: el «summary» de
+match --json). Cada partida debe pertenecer al mismo enfrentamiento (players,
+max_moves, openings, seed) y aparecer una vez; una partida registrada con sus
+jugadas se vuelve a jugar y debe terminar como dice su registro. Un archivo
+que no se puede leer o que contiene otra cosa termina la ejecución con
+estado 1.</translation>
+    </message>
+    <message>
+        <source>records of a match</source>
+        <translation>registros de un enfrentamiento</translation>
+    </message>
+    <message>
+        <source>print the summary as JSON instead of text</source>
+        <translation>imprimir el resumen como JSON en lugar de texto</translation>
+    </message>
+    <message>
+        <source>makes a suite of balanced openings</source>
+        <translation>crea una colección de aperturas equilibradas</translation>
+    </message>
+    <message>
+        <source>Draws random openings from the initial position and lets each judge play every
+one against itself; keeps an opening when Player 1 scores between 1/3 and 2/3
+over the judges (unfinished games as draws) and its position is new. Prints
+the kept openings as the lines of cli/openingsuite.inc, the built-in suite of
+match, which the defaults remake:
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+(the suite&apos;s openings have %1 moves). Progress goes to standard error on
+a terminal, and the count of openings kept and tried at the end.</source>
+        <translation>Saca aperturas aleatorias de la posición inicial y hace que cada juez juegue
+cada una contra sí mismo; conserva una apertura cuando el jugador 1 puntúa
+entre 1/3 y 2/3 en el conjunto de jueces (partidas sin terminar como tablas) y
+su posición es nueva. Imprime las aperturas conservadas como las líneas de
+cli/openingsuite.inc, la colección integrada de match, que los valores por
+omisión vuelven a crear:
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+(las aperturas de la colección tienen %1 jugadas). En un terminal, el progreso
+va a la salida de error, y al final el número de aperturas conservadas y
+probadas.</translation>
+    </message>
+    <message>
+        <source>openings to keep (default 50)</source>
+        <translation>aperturas que conservar (por omisión 50)</translation>
+    </message>
+    <message>
+        <source>moves of each opening</source>
+        <translation>jugadas de cada apertura</translation>
+    </message>
+    <message>
+        <source>seed of the random openings (default 1)</source>
+        <translation>semilla de las aperturas aleatorias (por omisión 1)</translation>
+    </message>
+    <message>
+        <source>length of the judges&apos; games (default 400)</source>
+        <translation>duración de las partidas de los jueces (por omisión 400)</translation>
+    </message>
+    <message>
+        <source>most openings to try (default 1000)</source>
+        <translation>máximo de aperturas que probar (por omisión 1000)</translation>
+    </message>
+    <message>
+        <source>the judges, separated by commas (default H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)</source>
+        <translation>los jueces, separados por comas (por omisión H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)</translation>
+    </message>
+    <message>
+        <source>every pairing of several players, and their Elo table</source>
+        <translation>todos los emparejamientos de varios jugadores, y su tabla Elo</translation>
+    </message>
+    <message>
+        <source>Plays a match (see &apos;chinesecheckers-cli match --help&apos;) between every two of the
+players, the one named first as the match&apos;s first player, and prints a
+Markdown table, best first: each player&apos;s Elo difference against the field
+(all its games, scored by pairs as match scores them), its score, wins,
+losses and unfinished games, and its score against each other player.
+The default of 100 games per pairing plays the opening suite&apos;s 50 openings
+once from each side. Progress goes to standard error on a terminal.
+
+Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</source>
+        <translation>Juega un enfrentamiento (véase &apos;chinesecheckers-cli match --help&apos;) entre cada
+dos de los jugadores, el nombrado primero como primer jugador del
+enfrentamiento, e imprime una tabla Markdown, el mejor primero: la diferencia
+Elo de cada jugador contra el conjunto (todas sus partidas, puntuadas por
+parejas como las puntúa match), su puntuación, victorias, derrotas y partidas
+sin terminar, y su puntuación contra cada uno de los demás jugadores. Las 100
+partidas por emparejamiento por omisión juegan las 50 aperturas de la
+colección una vez desde cada lado. En un terminal, el progreso va a la salida
+de error.
+
+Ejemplo: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</translation>
+    </message>
+    <message>
+        <source>two or more players, H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</source>
+        <translation>dos o más jugadores, H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</translation>
+    </message>
+    <message>
+        <source>games per pairing (default 100)</source>
+        <translation>partidas por emparejamiento (por omisión 100)</translation>
+    </message>
+    <message>
+        <source>as for match (default 400)</source>
+        <translation>como en match (por omisión 400)</translation>
+    </message>
+    <message>
+        <source>random openings of K moves instead of the suite</source>
+        <translation>aperturas aleatorias de K jugadas en lugar de la colección</translation>
+    </message>
+    <message>
+        <source>as for match (default 1)</source>
+        <translation>como en match (por omisión 1)</translation>
+    </message>
+    <message>
+        <source>as for match (default: the number of processors)</source>
+        <translation>como en match (por omisión: el número de procesadores)</translation>
+    </message>
+    <message>
+        <source>speed of the search on built-in positions</source>
+        <translation>velocidad de la búsqueda en posiciones integradas</translation>
+    </message>
+    <message>
+        <source>Searches the built-in mid-game positions with the engine at 1 to P plies and
+prints per depth the nodes, the time, nodes per second and the mean and worst
+time per move, then the total of the nodes over all depths. The total is the
+same on every machine and changes whenever the search&apos;s results change.
+H6 searches each position afresh with its depth limit alone.</source>
+        <translation>Busca en las posiciones de medio juego integradas con el motor de 1 a P
+turnos e imprime por profundidad los nodos, el tiempo, los nodos por segundo y
+el tiempo medio y peor por jugada, y luego el total de nodos de todas las
+profundidades. El total es el mismo en cualquier máquina y cambia siempre que
+cambian los resultados de la búsqueda. H6 busca cada posición de nuevo solo
+con su límite de profundidad.</translation>
+    </message>
+    <message>
+        <source>the searching player, as in match: H4:5 (default), H5:6,nosort</source>
+        <translation>el jugador que busca, como en match: H4:5 (por omisión), H5:6,nosort</translation>
+    </message>
+    <message>
+        <source>deepest search (default 5)</source>
+        <translation>búsqueda más profunda (por omisión 5)</translation>
+    </message>
+    <message>
+        <source>heuristic setting, 1 to 5 (default 3, &quot;%1&quot;)</source>
+        <translation>heurística, de 1 a 5 (por omisión 3, «%1»)</translation>
+    </message>
+    <message>
+        <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
+        <translation>con H6: también la profundidad que termina en un segundo, desde la apertura y en las posiciones de medio juego</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,10 @@ l&apos;équipe Hop Across</translation>
         <source>Unable to open help file index.htm</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide index.htm</translation>
     </message>
+    <message>
+        <source>Help: xdg-open failed: %1</source>
+        <translation>Aide : xdg-open a échoué : %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcommentarydlg</name>
@@ -435,6 +439,527 @@ Tab parcourt les boutons.
 Aide ouvre la page index_fr.htm (sinon index.htm) du dossier de travail courant ;
 l&apos;entrée de bureau lance le jeu dans %1,
 où la page est installée.</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output: %1</source>
+        <translation>chinesecheckers : impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output</source>
+        <translation>chinesecheckers : impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot open a window: %1</source>
+        <translation>chinesecheckers : impossible d&apos;ouvrir une fenêtre : %1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display</source>
+        <translation>chinesecheckers : DISPLAY n&apos;est pas défini ; xvfb-run lance le jeu sur un écran virtuel</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: the window systems here: %1</source>
+        <translation>chinesecheckers : les systèmes de fenêtres disponibles ici : %1</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>usage</source>
+        <translation>utilisation</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <translation>COMMANDE</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>OBLIGATOIRE</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>Requiert</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>Exclut</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a read or write failed (also a closed pipe) or
+the run could not go on; 2 bad usage or unreadable input.</source>
+        <translation>Code de sortie : 0 terminé ; 1 une lecture ou une écriture a échoué (y compris
+un tube fermé) ou l&apos;exécution n&apos;a pas pu continuer ; 2 mauvaise utilisation
+ou entrée illisible.</translation>
+    </message>
+    <message>
+        <source>The computer player of Chinese checkers without the window.</source>
+        <translation>Le joueur ordinateur des dames chinoises, sans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Afficher la version du programme et quitter</translation>
+    </message>
+    <message>
+        <source>Run &apos;chinesecheckers-cli COMMAND --help&apos; for the options of a command.</source>
+        <translation>&apos;chinesecheckers-cli COMMANDE --help&apos; affiche les options d&apos;une commande.</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move for each position read from standard input, one a
+line: the side to move (o or r), one space, and the board as its 289 cell
+letters in index order (index = row * 17 + column, row 0 at the top): o
+and r for the pieces, c for an empty hole, 0 for a position outside the
+star. Each side has ten pieces.
+
+For each position prints one line
+  FROM TO NODES MICROS
+the cells of the computer&apos;s move (-1 -1 when the side has no move), the
+positions the search created and the search&apos;s time in microseconds. When a
+side has already filled its goal camp, the game is over and the line reads
+  game over: o has won
+(or r) instead.
+
+A search that meets positions with 100 or more moves searches each with
+its first 100 and says so once for the input line, on standard error:
+  line N: Movegen overflow at K positions ...
+
+The player is given as --player H4:3 (as in match) or, the same, as
+--heuristic 3 --plies 3; the three speed options are on unless turned off.
+--heuristic K: 1 &quot;%1&quot;, 2 &quot;%2&quot;,
+3 &quot;%3&quot;, 4 &quot;%4&quot; or 5 &quot;%5&quot;
+(which also stops at 2000 ms per move, or as --player H6:8,ms=N says).</source>
+        <translation>Le coup de l&apos;ordinateur pour chaque position lue sur l&apos;entrée standard, une
+par ligne : le camp qui joue (o ou r), une espace, puis le plateau sous forme
+de ses 289 lettres de cases dans l&apos;ordre des indices (indice = ligne * 17 +
+colonne, ligne 0 en haut) : o et r pour les pions, c pour un trou vide, 0 pour
+un emplacement hors de l&apos;étoile. Chaque camp a dix pions.
+
+Pour chaque position, affiche une ligne
+  FROM TO NODES MICROS
+les cases du coup de l&apos;ordinateur (-1 -1 quand le camp n&apos;a aucun coup), les
+positions créées par la recherche et la durée de la recherche en
+microsecondes. Quand un camp a déjà rempli son camp d&apos;arrivée, la partie est
+finie et la ligne est à la place
+  game over: o has won
+(ou r).
+
+Une recherche qui rencontre des positions de 100 coups ou plus n&apos;examine que
+les 100 premiers de chacune et le signale une fois par ligne d&apos;entrée, sur la
+sortie d&apos;erreur :
+  line N: Movegen overflow at K positions ...
+
+Le joueur s&apos;écrit --player H4:3 (comme pour match) ou, de même,
+--heuristic 3 --plies 3 ; les trois options de vitesse sont actives sauf si
+on les désactive.
+--heuristic K : 1 « %1 », 2 « %2 »,
+3 « %3 », 4 « %4 » ou 5 « %5 »
+(qui s&apos;arrête aussi à 2000 ms par coup, ou comme le dit --player H6:8,ms=N).</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2. A line longer than %1 bytes ends the reading
+there. Bad options give status 2 before anything is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>Une ligne qui n&apos;est pas une telle position reçoit sur la sortie d&apos;erreur une
+erreur qui donne son numéro de ligne ; elle est sautée, les lignes suivantes
+reçoivent leur réponse et l&apos;exécution se termine avec le code 2. Une ligne
+de plus de %1 octets arrête la lecture à cet endroit. De mauvaises options
+donnent le code 2 avant toute lecture.
+
+Exemple, la position initiale avec le Joueur 1 au trait :
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+affiche le saut de 248 à 214, trouvé parmi 810 positions (la durée varie) :
+  248 214 810 615</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s move for positions read from standard input</source>
+        <translation>le coup de l&apos;ordinateur pour des positions lues sur l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>the computer player, as in match: H4:3, H5:4,nosort</source>
+        <translation>le joueur ordinateur, comme pour match : H4:3, H5:4,nosort</translation>
+    </message>
+    <message>
+        <source>the heuristic setting, 1 to 5 (below)</source>
+        <translation>la stratégie, de 1 à 5 (voir plus bas)</translation>
+    </message>
+    <message>
+        <source>search depth in plies, at most %1; 1 or less searches one ply</source>
+        <translation>profondeur de recherche en demi-coups, au plus %1 ; 1 ou moins cherche un demi-coup</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot; (search backward moves too)</source>
+        <translation>désactiver « %1 » (chercher aussi les coups vers l&apos;arrière)</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot;</source>
+        <translation>désactiver « %1 »</translation>
+    </message>
+    <message>
+        <source>Plays games between two computer players, in pairs: each pair starts twice
+from the same opening, the first player (--p1) being Player 1 (green, from
+the bottom point, moving first) in the first game and the second player
+(--p2) in the other, so that the first move&apos;s advantage cancels out. Every
+move after the opening is chosen as the game&apos;s computer player chooses it.
+
+PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  the heuristic, as in the configuration dialog: H1 random,
+            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves,
+            H6 the Expert
+  :plies    search depth, 1 to %1 (default 3; a random player does not search)
+  ,noopt    &quot;%2&quot; off
+  ,nosort   &quot;%3&quot; off
+  ,nobest   &quot;%4&quot; off
+  The three options are on unless turned off, as in the game.
+  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
+  ,nodes=N  H6 only: at most N positions per move (default no limit)
+  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
+        <translation>Joue des parties entre deux joueurs ordinateur, par paires : chaque paire part
+deux fois de la même ouverture, le premier joueur (--p1) étant le Joueur 1
+(vert, depuis la pointe du bas, qui joue en premier) dans la première partie
+et le second joueur (--p2) dans l&apos;autre, de sorte que l&apos;avantage du premier
+coup s&apos;annule. Chaque coup après l&apos;ouverture est choisi comme le joueur
+ordinateur du jeu le choisit.
+
+PLAYER s&apos;écrit H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  la stratégie, comme dans la boîte de configuration : H1 aléatoire,
+            H2 verticale, H3 H2 + horizontale, H4 H3 + répartition,
+            H5 H4 + retardataires, H6 l&apos;Expert
+  :plies    profondeur de recherche, de 1 à %1 (par défaut 3 ; un joueur
+            aléatoire ne cherche pas)
+  ,noopt    « %2 » désactivé
+  ,nosort   « %3 » désactivé
+  ,nobest   « %4 » désactivé
+  Les trois options sont actives sauf si on les désactive, comme dans le jeu.
+  ,ms=N     H6 seulement : au plus N millisecondes par coup (par défaut 2000,
+            comme dans le jeu)
+  ,nodes=N  H6 seulement : au plus N positions par coup (par défaut sans limite)
+  Exemples : H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
+    </message>
+    <message>
+        <source>Openings: pair p plays opening p of the built-in suite of %1 openings
+of %2 moves; after the last, the suite again, each opening followed
+by two random moves drawn for the pair from the seed, so that players who
+always choose the same move do not repeat their games. --random-opening K
+opens each pair with K random moves instead. The suite&apos;s openings are
+random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),
+each against itself, won about as often from either side;
+&apos;chinesecheckers-cli openings&apos; makes such a suite.
+
+A move is one turn of one side; the opening&apos;s moves count, and so does a
+turn on which a side has no move and passes. Each game gives one line: its
+opening, the winning side or &quot;unfinished&quot;, its moves, and per side the
+player, the moves it chose itself, the positions searched and the
+milliseconds taken. The summary gives per player the wins, losses and
+unfinished games, the mean length of the games it won, and the mean nodes
+and milliseconds per move it chose; then the first player&apos;s score
+(unfinished games counted as draws) and its Elo difference under the
+logistic model with the half-width of its 95 % confidence interval, from
+the complete pairs (pentanomial: a pair scores 0, 1/2, 1, 3/2 or 2 for the
+first player) or, without one, from the games; then the first-move
+advantage: Player 1&apos;s side against Player 2&apos;s over all games. inf stands
+for a side that won everything or an interval that reaches it.
+
+--sprt elo0,elo1,alpha,beta tests after every pair whether the first
+player&apos;s Elo difference is elo0 (H0) or elo1 (H1), as fastchess and
+cutechess do (generalized SPRT on the pairs, logistic Elo); the match stops
+when the log-likelihood ratio (LLR) leaves its bounds log(beta/(1-alpha))
+and log((1-beta)/alpha), and --games is the most it plays.
+
+--records FILE writes every game as one JSON line as soon as it is over:
+the match (players, max_moves, openings, seed), its number, opening and
+colours, every move as [from, to] cells (index row * 17 + column, null for a
+pass), the winner, how it ended (&quot;won&quot; or &quot;move limit&quot;) and the sides&apos;
+figures. &apos;chinesecheckers-cli summary FILE...&apos; prints the summary of such
+files, so a match split with --first-game over several runs adds up to the
+same summary as one run.
+
+On a terminal, a match that takes longer than a second shows its progress on
+standard error: games done, elapsed time and an estimate of the rest.
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; plays every pairing of several players
+and prints their Elo table.</source>
+        <translation>Ouvertures : la paire p joue l&apos;ouverture p de la série intégrée de %1
+ouvertures de %2 coups ; après la dernière, la série recommence, chaque
+ouverture suivie de deux coups aléatoires tirés pour la paire à partir de la
+graine, afin que des joueurs qui choisissent toujours le même coup ne répètent
+pas leurs parties. --random-opening K ouvre plutôt chaque paire par K coups
+aléatoires. Les ouvertures de la série sont des ouvertures aléatoires que huit
+joueurs (H3 à H5 à 2 et 3 demi-coups, H4 et H5 à 4), chacun contre lui-même,
+ont gagnées à peu près aussi souvent d&apos;un côté que de l&apos;autre ;
+&apos;chinesecheckers-cli openings&apos; produit une telle série.
+
+Un coup est un tour d&apos;un camp ; les coups de l&apos;ouverture comptent, ainsi qu&apos;un
+tour où un camp n&apos;a aucun coup et passe. Chaque partie donne une ligne : son
+ouverture, le camp gagnant ou « unfinished », ses coups et, par camp, le
+joueur, les coups qu&apos;il a choisis lui-même, les positions examinées et les
+millisecondes utilisées. Le bilan donne par joueur les victoires, les défaites
+et les parties inachevées, la longueur moyenne de ses parties gagnées, et la
+moyenne des nœuds et des millisecondes par coup qu&apos;il a choisi ; puis le score
+du premier joueur (parties inachevées comptées comme nulles) et sa différence
+Elo selon le modèle logistique, avec la demi-largeur de son intervalle de
+confiance à 95 %, à partir des paires complètes (pentanomial : une paire
+rapporte 0, 1/2, 1, 3/2 ou 2 au premier joueur) ou, sans paire complète, à
+partir des parties ; puis l&apos;avantage du premier coup : le camp du Joueur 1
+contre celui du Joueur 2 sur toutes les parties. inf désigne un camp qui a
+tout gagné ou un intervalle qui l&apos;atteint.
+
+--sprt elo0,elo1,alpha,beta teste après chaque paire si la différence Elo du
+premier joueur est elo0 (H0) ou elo1 (H1), comme le font fastchess et
+cutechess (SPRT généralisé sur les paires, Elo logistique) ; le match
+s&apos;arrête quand le rapport de log-vraisemblance (LLR) sort de ses bornes
+log(beta/(1-alpha)) et log((1-beta)/alpha), et --games est le maximum qu&apos;il
+joue.
+
+--records FILE écrit chaque partie sous forme d&apos;une ligne JSON dès qu&apos;elle est
+finie : le match (players, max_moves, openings, seed), son numéro, son
+ouverture et ses couleurs, chaque coup en cases [from, to] (indice ligne * 17
++ colonne, null pour un passe), le gagnant, comment elle s&apos;est terminée
+(« won » ou « move limit ») et les chiffres des camps.
+&apos;chinesecheckers-cli summary FILE...&apos; affiche le bilan de tels fichiers, de
+sorte qu&apos;un match découpé avec --first-game en plusieurs exécutions donne le
+même bilan qu&apos;une seule exécution.
+
+Sur un terminal, un match qui dure plus d&apos;une seconde affiche sa progression
+sur la sortie d&apos;erreur : parties jouées, temps écoulé et estimation du reste.
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; joue toutes les rencontres entre
+plusieurs joueurs et affiche leur tableau Elo.</translation>
+    </message>
+    <message>
+        <source>sequential probability ratio test of the first player&apos;s Elo difference: elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05</source>
+        <translation>test séquentiel du rapport de probabilités sur la différence Elo du premier joueur : elo0 (H0) contre elo1 (H1) avec les taux d&apos;erreur alpha et beta, p. ex. 0,10,0.05,0.05</translation>
+    </message>
+    <message>
+        <source>games between two computer players, in colour-swapped pairs</source>
+        <translation>parties entre deux joueurs ordinateur, par paires aux couleurs inversées</translation>
+    </message>
+    <message>
+        <source>the first player: Player 1 in the first game of each pair</source>
+        <translation>le premier joueur : Joueur 1 dans la première partie de chaque paire</translation>
+    </message>
+    <message>
+        <source>the second player: Player 1 in the second game of each pair</source>
+        <translation>le second joueur : Joueur 1 dans la seconde partie de chaque paire</translation>
+    </message>
+    <message>
+        <source>number of games (default 2, one pair)</source>
+        <translation>nombre de parties (par défaut 2, une paire)</translation>
+    </message>
+    <message>
+        <source>play games K to K + N - 1 of the whole match (default 1), with their openings, colours and random numbers, so that runs on several machines make up one match</source>
+        <translation>jouer les parties K à K + N - 1 du match entier (par défaut 1), avec leurs ouvertures, couleurs et nombres aléatoires, pour que des exécutions sur plusieurs machines forment un seul match</translation>
+    </message>
+    <message>
+        <source>a game still running after M moves counts as unfinished (default 400)</source>
+        <translation>une partie encore en cours après M coups compte comme inachevée (par défaut 400)</translation>
+    </message>
+    <message>
+        <source>open each pair with K random moves instead of the suite&apos;s opening (0: the initial position); fewer than --max-moves</source>
+        <translation>ouvrir chaque paire par K coups aléatoires au lieu de l&apos;ouverture de la série (0 : la position initiale) ; moins que --max-moves</translation>
+    </message>
+    <message>
+        <source>seed of all random moves (default 1); the same seed plays the same games</source>
+        <translation>graine de tous les coups aléatoires (par défaut 1) ; la même graine joue les mêmes parties</translation>
+    </message>
+    <message>
+        <source>play J games at a time, on J threads (default: the number of processors); the output is the same, in the same order, apart from the times</source>
+        <translation>jouer J parties à la fois, sur J threads (par défaut : le nombre de processeurs) ; la sortie est la même, dans le même ordre, aux durées près</translation>
+    </message>
+    <message>
+        <source>print the games and the summary as JSON instead of text</source>
+        <translation>afficher les parties et le bilan en JSON plutôt qu&apos;en texte</translation>
+    </message>
+    <message>
+        <source>also write one row per game to FILE</source>
+        <translation>écrire aussi une ligne par partie dans FILE</translation>
+    </message>
+    <message>
+        <source>also write every game with its moves to FILE, one JSON line per game</source>
+        <translation>écrire aussi chaque partie avec ses coups dans FILE, une ligne JSON par partie</translation>
+    </message>
+    <message>
+        <source>the summary of games from match --records files</source>
+        <translation>le bilan des parties de fichiers de match --records</translation>
+    </message>
+    <message>
+        <source>Reads the JSON lines that &apos;match --records FILE&apos; writes, from one run or
+from the shards of one match (--first-game), and prints the summary that
+one run of all those games prints (--json: the &quot;summary&quot; of match --json).
+Every game must belong to the same match (players, max_moves, openings,
+seed) and appear once; a game recorded with its moves is replayed and must
+end as its record says. A file that cannot be read or holds anything else
+ends the run with status 1.</source>
+        <translation>Lit les lignes JSON qu&apos;écrit &apos;match --records FILE&apos;, d&apos;une exécution ou des
+morceaux d&apos;un match (--first-game), et affiche le bilan qu&apos;affiche une seule
+exécution de toutes ces parties (--json : le « summary » de match --json).
+Chaque partie doit appartenir au même match (players, max_moves, openings,
+seed) et n&apos;apparaître qu&apos;une fois ; une partie enregistrée avec ses coups est
+rejouée et doit finir comme le dit son enregistrement. Un fichier illisible ou
+qui contient autre chose termine l&apos;exécution avec le code 1.</translation>
+    </message>
+    <message>
+        <source>records of a match</source>
+        <translation>enregistrements d&apos;un match</translation>
+    </message>
+    <message>
+        <source>print the summary as JSON instead of text</source>
+        <translation>afficher le bilan en JSON plutôt qu&apos;en texte</translation>
+    </message>
+    <message>
+        <source>makes a suite of balanced openings</source>
+        <translation>produit une série d&apos;ouvertures équilibrées</translation>
+    </message>
+    <message>
+        <source>Draws random openings from the initial position and lets each judge play every
+one against itself; keeps an opening when Player 1 scores between 1/3 and 2/3
+over the judges (unfinished games as draws) and its position is new. Prints
+the kept openings as the lines of cli/openingsuite.inc, the built-in suite of
+match, which the defaults remake:
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+(the suite&apos;s openings have %1 moves). Progress goes to standard error on
+a terminal, and the count of openings kept and tried at the end.</source>
+        <translation>Tire des ouvertures aléatoires depuis la position initiale et fait jouer
+chacune par chaque juge contre lui-même ; garde une ouverture quand le Joueur 1
+marque entre 1/3 et 2/3 sur l&apos;ensemble des juges (parties inachevées comme
+nulles) et que sa position est nouvelle. Affiche les ouvertures gardées sous
+forme des lignes de cli/openingsuite.inc, la série intégrée de match, que les
+valeurs par défaut refont :
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+(les ouvertures de la série ont %1 coups). La progression va sur la sortie
+d&apos;erreur sur un terminal, et le nombre d&apos;ouvertures gardées et essayées à la
+fin.</translation>
+    </message>
+    <message>
+        <source>openings to keep (default 50)</source>
+        <translation>ouvertures à garder (par défaut 50)</translation>
+    </message>
+    <message>
+        <source>moves of each opening</source>
+        <translation>coups de chaque ouverture</translation>
+    </message>
+    <message>
+        <source>seed of the random openings (default 1)</source>
+        <translation>graine des ouvertures aléatoires (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>length of the judges&apos; games (default 400)</source>
+        <translation>longueur des parties des juges (par défaut 400)</translation>
+    </message>
+    <message>
+        <source>most openings to try (default 1000)</source>
+        <translation>nombre maximal d&apos;ouvertures à essayer (par défaut 1000)</translation>
+    </message>
+    <message>
+        <source>the judges, separated by commas (default H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)</source>
+        <translation>les juges, séparés par des virgules (par défaut H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)</translation>
+    </message>
+    <message>
+        <source>every pairing of several players, and their Elo table</source>
+        <translation>toutes les rencontres entre plusieurs joueurs, et leur tableau Elo</translation>
+    </message>
+    <message>
+        <source>Plays a match (see &apos;chinesecheckers-cli match --help&apos;) between every two of the
+players, the one named first as the match&apos;s first player, and prints a
+Markdown table, best first: each player&apos;s Elo difference against the field
+(all its games, scored by pairs as match scores them), its score, wins,
+losses and unfinished games, and its score against each other player.
+The default of 100 games per pairing plays the opening suite&apos;s 50 openings
+once from each side. Progress goes to standard error on a terminal.
+
+Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</source>
+        <translation>Joue un match (voir &apos;chinesecheckers-cli match --help&apos;) entre chaque couple de
+joueurs, celui nommé en premier comme premier joueur du match, et affiche un
+tableau Markdown, le meilleur en tête : la différence Elo de chaque joueur
+contre l&apos;ensemble (toutes ses parties, comptées par paires comme match les
+compte), son score, ses victoires, défaites et parties inachevées, et son
+score contre chacun des autres joueurs. Les 100 parties par rencontre par
+défaut jouent les 50 ouvertures de la série une fois de chaque côté. La
+progression va sur la sortie d&apos;erreur sur un terminal.
+
+Exemple : chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</translation>
+    </message>
+    <message>
+        <source>two or more players, H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</source>
+        <translation>deux joueurs ou plus, H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</translation>
+    </message>
+    <message>
+        <source>games per pairing (default 100)</source>
+        <translation>parties par rencontre (par défaut 100)</translation>
+    </message>
+    <message>
+        <source>as for match (default 400)</source>
+        <translation>comme pour match (par défaut 400)</translation>
+    </message>
+    <message>
+        <source>random openings of K moves instead of the suite</source>
+        <translation>ouvertures aléatoires de K coups au lieu de la série</translation>
+    </message>
+    <message>
+        <source>as for match (default 1)</source>
+        <translation>comme pour match (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>as for match (default: the number of processors)</source>
+        <translation>comme pour match (par défaut : le nombre de processeurs)</translation>
+    </message>
+    <message>
+        <source>speed of the search on built-in positions</source>
+        <translation>vitesse de la recherche sur des positions intégrées</translation>
+    </message>
+    <message>
+        <source>Searches the built-in mid-game positions with the engine at 1 to P plies and
+prints per depth the nodes, the time, nodes per second and the mean and worst
+time per move, then the total of the nodes over all depths. The total is the
+same on every machine and changes whenever the search&apos;s results change.
+H6 searches each position afresh with its depth limit alone.</source>
+        <translation>Examine les positions de milieu de partie intégrées avec le moteur de 1 à P
+demi-coups et affiche par profondeur les nœuds, la durée, les nœuds par
+seconde et la durée moyenne et maximale par coup, puis le total des nœuds sur
+toutes les profondeurs. Le total est le même sur toutes les machines et
+change dès que les résultats de la recherche changent. H6 examine chaque
+position à neuf avec sa seule limite de profondeur.</translation>
+    </message>
+    <message>
+        <source>the searching player, as in match: H4:5 (default), H5:6,nosort</source>
+        <translation>le joueur qui cherche, comme pour match : H4:5 (par défaut), H5:6,nosort</translation>
+    </message>
+    <message>
+        <source>deepest search (default 5)</source>
+        <translation>recherche la plus profonde (par défaut 5)</translation>
+    </message>
+    <message>
+        <source>heuristic setting, 1 to 5 (default 3, &quot;%1&quot;)</source>
+        <translation>stratégie, de 1 à 5 (par défaut 3, « %1 »)</translation>
+    </message>
+    <message>
+        <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
+        <translation>avec H6 : aussi la profondeur qu&apos;il atteint en une seconde, depuis l&apos;ouverture et dans les positions de milieu de partie</translation>
     </message>
 </context>
 <context>

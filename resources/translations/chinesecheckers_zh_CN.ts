@@ -185,6 +185,10 @@ the Hop Across team</source>
         <source>Unable to open help file index.htm</source>
         <translation>无法打开帮助文件 index.htm</translation>
     </message>
+    <message>
+        <source>Help: xdg-open failed: %1</source>
+        <translation>帮助：xdg-open 失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>Tcommentarydlg</name>
@@ -434,6 +438,487 @@ Esc 把拿起的棋子放回去；Tab 在按钮之间切换。
 “帮助”打开当前工作目录中的页面 index_zh_CN.htm（没有时为 index.htm）；
 桌面启动项在 %1 中启动游戏，
 页面就安装在那里。</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output: %1</source>
+        <translation>chinesecheckers：无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot write standard output</source>
+        <translation>chinesecheckers：无法写入标准输出</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: cannot open a window: %1</source>
+        <translation>chinesecheckers：无法打开窗口：%1</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display</source>
+        <translation>chinesecheckers：未设置 DISPLAY；xvfb-run 可在虚拟显示器上运行游戏</translation>
+    </message>
+    <message>
+        <source>chinesecheckers: the window systems here: %1</source>
+        <translation>chinesecheckers：此处可用的窗口系统：%1</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>usage</source>
+        <translation>用法</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>位置参数</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>必需</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>需要</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>不可同用</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a read or write failed (also a closed pipe) or
+the run could not go on; 2 bad usage or unreadable input.</source>
+        <translation>退出状态：0 完成；1 读写失败（包括管道已关闭）或运行无法继续；
+2 用法错误或输入无法读取。</translation>
+    </message>
+    <message>
+        <source>The computer player of Chinese checkers without the window.</source>
+        <translation>无窗口的跳棋电脑玩家。</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>显示此帮助信息并退出</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>显示程序版本信息并退出</translation>
+    </message>
+    <message>
+        <source>Run &apos;chinesecheckers-cli COMMAND --help&apos; for the options of a command.</source>
+        <translation>运行 &apos;chinesecheckers-cli 命令 --help&apos; 查看某个命令的选项。</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move for each position read from standard input, one a
+line: the side to move (o or r), one space, and the board as its 289 cell
+letters in index order (index = row * 17 + column, row 0 at the top): o
+and r for the pieces, c for an empty hole, 0 for a position outside the
+star. Each side has ten pieces.
+
+For each position prints one line
+  FROM TO NODES MICROS
+the cells of the computer&apos;s move (-1 -1 when the side has no move), the
+positions the search created and the search&apos;s time in microseconds. When a
+side has already filled its goal camp, the game is over and the line reads
+  game over: o has won
+(or r) instead.
+
+A search that meets positions with 100 or more moves searches each with
+its first 100 and says so once for the input line, on standard error:
+  line N: Movegen overflow at K positions ...
+
+The player is given as --player H4:3 (as in match) or, the same, as
+--heuristic 3 --plies 3; the three speed options are on unless turned off.
+--heuristic K: 1 &quot;%1&quot;, 2 &quot;%2&quot;,
+3 &quot;%3&quot;, 4 &quot;%4&quot; or 5 &quot;%5&quot;
+(which also stops at 2000 ms per move, or as --player H6:8,ms=N says).</source>
+        <translation>对从标准输入读取的每个局面（每行一个）给出电脑的走法：行棋的一方（o 或 r）、
+一个空格，以及按索引顺序排列的棋盘 289 个格子字母（索引 = 行 * 17 + 列，
+第 0 行在最上方）：o 和 r 表示棋子，c 表示空孔，0 表示星形之外的位置。
+每方有十枚棋子。
+
+对每个局面输出一行
+  FROM TO NODES MICROS
+即电脑走法的起止格子（该方无棋可走时为 -1 -1）、搜索生成的局面数和搜索用时
+（微秒）。若某方已填满其目标营地，则对局已结束，该行改为
+  game over: o has won
+（或 r）。
+
+搜索遇到有 100 种或更多走法的局面时，每个局面只搜索前 100 种，并对每个输入行
+在标准错误输出上提示一次：
+  line N: Movegen overflow at K positions ...
+
+玩家写作 --player H4:3（与 match 相同），或等价地写作
+--heuristic 3 --plies 3；三个加速选项除非关闭，否则都是开启的。
+--heuristic K：1 “%1”、2 “%2”、
+3 “%3”、4 “%4” 或 5 “%5”
+（5 还会在每步 2000 毫秒时停止，或按 --player H6:8,ms=N 的设定）。</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2. A line longer than %1 bytes ends the reading
+there. Bad options give status 2 before anything is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>不是这种局面的行会在标准错误输出上得到一条注明其行号的错误；该行被跳过，
+其后的行照常回答，运行以状态 2 结束。超过 %1 字节的行会使读取在该处结束。
+错误的选项在读取任何内容之前就给出状态 2。
+
+示例，玩家 1 行棋的初始局面：
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+输出从 248 跳到 214 的走法，它是在 810 个局面中找到的（用时会有不同）：
+  248 214 810 615</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s move for positions read from standard input</source>
+        <translation>对从标准输入读取的局面给出电脑的走法</translation>
+    </message>
+    <message>
+        <source>the computer player, as in match: H4:3, H5:4,nosort</source>
+        <translation>电脑玩家，写法同 match：H4:3、H5:4,nosort</translation>
+    </message>
+    <message>
+        <source>the heuristic setting, 1 to 5 (below)</source>
+        <translation>启发式设置，1 到 5（见下文）</translation>
+    </message>
+    <message>
+        <source>search depth in plies, at most %1; 1 or less searches one ply</source>
+        <translation>搜索深度（层数），最多 %1；1 或更小则搜索一层</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot; (search backward moves too)</source>
+        <translation>关闭“%1”（也搜索后退的走法）</translation>
+    </message>
+    <message>
+        <source>switch off &quot;%1&quot;</source>
+        <translation>关闭“%1”</translation>
+    </message>
+    <message>
+        <source>Plays games between two computer players, in pairs: each pair starts twice
+from the same opening, the first player (--p1) being Player 1 (green, from
+the bottom point, moving first) in the first game and the second player
+(--p2) in the other, so that the first move&apos;s advantage cancels out. Every
+move after the opening is chosen as the game&apos;s computer player chooses it.
+
+PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  the heuristic, as in the configuration dialog: H1 random,
+            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves,
+            H6 the Expert
+  :plies    search depth, 1 to %1 (default 3; a random player does not search)
+  ,noopt    &quot;%2&quot; off
+  ,nosort   &quot;%3&quot; off
+  ,nobest   &quot;%4&quot; off
+  The three options are on unless turned off, as in the game.
+  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
+  ,nodes=N  H6 only: at most N positions per move (default no limit)
+  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
+        <translation>让两个电脑玩家成对对局：每对从同一开局开始两次，第一个玩家（--p1）在第一局中
+是玩家 1（绿色，从下方的角出发，先走），第二个玩家（--p2）在另一局中是玩家 1，
+从而抵消先手优势。开局之后的每一步都按游戏中电脑玩家的方式选择。
+
+PLAYER 的写法为 H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+  H1 .. H6  启发式，与配置对话框中相同：H1 随机，H2 纵向，
+            H3 H2 + 横向，H4 H3 + 布局，H5 H4 + 殿后，H6 专家
+  :plies    搜索深度，1 到 %1（默认 3；随机玩家不搜索）
+  ,noopt    关闭“%2”
+  ,nosort   关闭“%3”
+  ,nobest   关闭“%4”
+  这三个选项除非关闭，否则都是开启的，与游戏中相同。
+  ,ms=N     仅限 H6：每步最多 N 毫秒（默认 2000，与游戏中相同）
+  ,nodes=N  仅限 H6：每步最多 N 个局面（默认不限）
+  示例：H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
+    </message>
+    <message>
+        <source>Openings: pair p plays opening p of the built-in suite of %1 openings
+of %2 moves; after the last, the suite again, each opening followed
+by two random moves drawn for the pair from the seed, so that players who
+always choose the same move do not repeat their games. --random-opening K
+opens each pair with K random moves instead. The suite&apos;s openings are
+random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),
+each against itself, won about as often from either side;
+&apos;chinesecheckers-cli openings&apos; makes such a suite.
+
+A move is one turn of one side; the opening&apos;s moves count, and so does a
+turn on which a side has no move and passes. Each game gives one line: its
+opening, the winning side or &quot;unfinished&quot;, its moves, and per side the
+player, the moves it chose itself, the positions searched and the
+milliseconds taken. The summary gives per player the wins, losses and
+unfinished games, the mean length of the games it won, and the mean nodes
+and milliseconds per move it chose; then the first player&apos;s score
+(unfinished games counted as draws) and its Elo difference under the
+logistic model with the half-width of its 95 % confidence interval, from
+the complete pairs (pentanomial: a pair scores 0, 1/2, 1, 3/2 or 2 for the
+first player) or, without one, from the games; then the first-move
+advantage: Player 1&apos;s side against Player 2&apos;s over all games. inf stands
+for a side that won everything or an interval that reaches it.
+
+--sprt elo0,elo1,alpha,beta tests after every pair whether the first
+player&apos;s Elo difference is elo0 (H0) or elo1 (H1), as fastchess and
+cutechess do (generalized SPRT on the pairs, logistic Elo); the match stops
+when the log-likelihood ratio (LLR) leaves its bounds log(beta/(1-alpha))
+and log((1-beta)/alpha), and --games is the most it plays.
+
+--records FILE writes every game as one JSON line as soon as it is over:
+the match (players, max_moves, openings, seed), its number, opening and
+colours, every move as [from, to] cells (index row * 17 + column, null for a
+pass), the winner, how it ended (&quot;won&quot; or &quot;move limit&quot;) and the sides&apos;
+figures. &apos;chinesecheckers-cli summary FILE...&apos; prints the summary of such
+files, so a match split with --first-game over several runs adds up to the
+same summary as one run.
+
+On a terminal, a match that takes longer than a second shows its progress on
+standard error: games done, elapsed time and an estimate of the rest.
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; plays every pairing of several players
+and prints their Elo table.</source>
+        <translation>开局：第 p 对使用内置的 %1 个开局（每个 %2 步）中的第 p 个；用完最后一个后
+再从头使用，每个开局之后再接两步由种子为该对抽取的随机走法，以免总选同一走法
+的玩家重复其对局。--random-opening K 则让每对以 K 步随机走法开局。内置开局
+是这样的随机开局：八个玩家（2 层和 3 层的 H3 到 H5，4 层的 H4 和 H5）各自与
+自己对局时，从任一方获胜的次数大致相同；&apos;chinesecheckers-cli openings&apos; 可以
+生成这样的开局集。
+
+一步是一方的一个回合；开局的步数也计入，一方无棋可走而停走的回合也计入。每局
+输出一行：其开局、获胜方或“unfinished”、步数，以及每方的玩家、自己选择的
+步数、搜索的局面数和所用毫秒数。汇总给出每个玩家的胜、负和未完成的对局数、
+其获胜对局的平均长度，以及其自己选择的每步平均节点数和毫秒数；然后是第一个
+玩家的得分（未完成的对局计为和棋），以及按逻辑斯谛模型计算的 Elo 差及其 95 %
+置信区间的半宽，由完整的对计算（五项分布：一对为第一个玩家得 0、1/2、1、3/2
+或 2 分），没有完整的对时由各局计算；最后是先手优势：全部对局中玩家 1 一方
+对玩家 2 一方的结果。inf 表示全胜的一方或延伸到无穷的区间。
+
+--sprt elo0,elo1,alpha,beta 在每对之后检验第一个玩家的 Elo 差是 elo0（H0）
+还是 elo1（H1），做法与 fastchess 和 cutechess 相同（对各对的广义 SPRT，
+逻辑斯谛 Elo）；当对数似然比（LLR）越出其界限 log(beta/(1-alpha)) 和
+log((1-beta)/alpha) 时比赛停止，--games 是它最多下的局数。
+
+--records FILE 在每局结束后立即把该局写成一行 JSON：比赛（players、
+max_moves、openings、seed）、局号、开局和颜色、每一步的格子 [from, to]
+（索引 行 * 17 + 列，停走为 null）、胜者、结束方式（“won” 或
+“move limit”）以及双方的数据。&apos;chinesecheckers-cli summary FILE...&apos; 输出这些
+文件的汇总，因此用 --first-game 分到多次运行的比赛，汇总与一次运行相同。
+
+在终端上，超过一秒的比赛会在标准错误输出上显示进度：已完成的局数、已用时间和
+剩余时间的估计。
+
+&apos;chinesecheckers-cli ladder PLAYER...&apos; 让多个玩家两两对局，并输出他们的 Elo 表。</translation>
+    </message>
+    <message>
+        <source>sequential probability ratio test of the first player&apos;s Elo difference: elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05</source>
+        <translation>第一个玩家 Elo 差的序贯概率比检验：elo0（H0）对 elo1（H1），错误率为 alpha 和 beta，例如 0,10,0.05,0.05</translation>
+    </message>
+    <message>
+        <source>games between two computer players, in colour-swapped pairs</source>
+        <translation>两个电脑玩家之间的对局，成对交换颜色</translation>
+    </message>
+    <message>
+        <source>the first player: Player 1 in the first game of each pair</source>
+        <translation>第一个玩家：每对第一局中的玩家 1</translation>
+    </message>
+    <message>
+        <source>the second player: Player 1 in the second game of each pair</source>
+        <translation>第二个玩家：每对第二局中的玩家 1</translation>
+    </message>
+    <message>
+        <source>number of games (default 2, one pair)</source>
+        <translation>对局数（默认 2，即一对）</translation>
+    </message>
+    <message>
+        <source>play games K to K + N - 1 of the whole match (default 1), with their openings, colours and random numbers, so that runs on several machines make up one match</source>
+        <translation>下整场比赛的第 K 到第 K + N - 1 局（默认 1），使用它们原本的开局、颜色和随机数，使多台机器上的运行合成一场比赛</translation>
+    </message>
+    <message>
+        <source>a game still running after M moves counts as unfinished (default 400)</source>
+        <translation>超过 M 步仍未结束的对局计为未完成（默认 400）</translation>
+    </message>
+    <message>
+        <source>open each pair with K random moves instead of the suite&apos;s opening (0: the initial position); fewer than --max-moves</source>
+        <translation>每对以 K 步随机走法开局，而不用内置开局（0：初始局面）；须少于 --max-moves</translation>
+    </message>
+    <message>
+        <source>seed of all random moves (default 1); the same seed plays the same games</source>
+        <translation>所有随机走法的种子（默认 1）；相同的种子下出相同的对局</translation>
+    </message>
+    <message>
+        <source>play J games at a time, on J threads (default: the number of processors); the output is the same, in the same order, apart from the times</source>
+        <translation>同时下 J 局，使用 J 个线程（默认：处理器数）；除用时外输出相同，顺序也相同</translation>
+    </message>
+    <message>
+        <source>print the games and the summary as JSON instead of text</source>
+        <translation>以 JSON 而非文本输出对局和汇总</translation>
+    </message>
+    <message>
+        <source>also write one row per game to FILE</source>
+        <translation>另外把每局一行写入 FILE</translation>
+    </message>
+    <message>
+        <source>also write every game with its moves to FILE, one JSON line per game</source>
+        <translation>另外把每局连同其走法写入 FILE，每局一行 JSON</translation>
+    </message>
+    <message>
+        <source>the summary of games from match --records files</source>
+        <translation>汇总 match --records 文件中的对局</translation>
+    </message>
+    <message>
+        <source>Reads the JSON lines that &apos;match --records FILE&apos; writes, from one run or
+from the shards of one match (--first-game), and prints the summary that
+one run of all those games prints (--json: the &quot;summary&quot; of match --json).
+Every game must belong to the same match (players, max_moves, openings,
+seed) and appear once; a game recorded with its moves is replayed and must
+end as its record says. A file that cannot be read or holds anything else
+ends the run with status 1.</source>
+        <translation>读取 &apos;match --records FILE&apos; 写出的 JSON 行，来自一次运行或一场比赛的各个分片
+（--first-game），并输出与一次运行所有这些对局相同的汇总（--json：即
+match --json 的 “summary”）。每局都必须属于同一场比赛（players、max_moves、
+openings、seed）且只出现一次；记录了走法的对局会被重放，且必须按其记录结束。
+无法读取或含有其他内容的文件会使运行以状态 1 结束。</translation>
+    </message>
+    <message>
+        <source>records of a match</source>
+        <translation>一场比赛的记录</translation>
+    </message>
+    <message>
+        <source>print the summary as JSON instead of text</source>
+        <translation>以 JSON 而非文本输出汇总</translation>
+    </message>
+    <message>
+        <source>makes a suite of balanced openings</source>
+        <translation>生成一组均衡的开局</translation>
+    </message>
+    <message>
+        <source>Draws random openings from the initial position and lets each judge play every
+one against itself; keeps an opening when Player 1 scores between 1/3 and 2/3
+over the judges (unfinished games as draws) and its position is new. Prints
+the kept openings as the lines of cli/openingsuite.inc, the built-in suite of
+match, which the defaults remake:
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+(the suite&apos;s openings have %1 moves). Progress goes to standard error on
+a terminal, and the count of openings kept and tried at the end.</source>
+        <translation>从初始局面抽取随机开局，让每个裁判用每个开局与自己对局；当玩家 1 在各裁判中
+的得分介于 1/3 和 2/3 之间（未完成的对局计为和棋）且其局面是新的时，保留该
+开局。保留的开局以 cli/openingsuite.inc 的行输出，即 match 的内置开局集，
+用默认值即可重新生成：
+  chinesecheckers-cli openings &gt;cli/openingsuite.inc
+（内置开局有 %1 步）。在终端上进度显示在标准错误输出上，最后给出保留和尝试的
+开局数。</translation>
+    </message>
+    <message>
+        <source>openings to keep (default 50)</source>
+        <translation>保留的开局数（默认 50）</translation>
+    </message>
+    <message>
+        <source>moves of each opening</source>
+        <translation>每个开局的步数</translation>
+    </message>
+    <message>
+        <source>seed of the random openings (default 1)</source>
+        <translation>随机开局的种子（默认 1）</translation>
+    </message>
+    <message>
+        <source>length of the judges&apos; games (default 400)</source>
+        <translation>裁判对局的长度（默认 400）</translation>
+    </message>
+    <message>
+        <source>most openings to try (default 1000)</source>
+        <translation>最多尝试的开局数（默认 1000）</translation>
+    </message>
+    <message>
+        <source>the judges, separated by commas (default H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)</source>
+        <translation>裁判，用逗号分隔（默认 H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4）</translation>
+    </message>
+    <message>
+        <source>every pairing of several players, and their Elo table</source>
+        <translation>多个玩家两两对局，及其 Elo 表</translation>
+    </message>
+    <message>
+        <source>Plays a match (see &apos;chinesecheckers-cli match --help&apos;) between every two of the
+players, the one named first as the match&apos;s first player, and prints a
+Markdown table, best first: each player&apos;s Elo difference against the field
+(all its games, scored by pairs as match scores them), its score, wins,
+losses and unfinished games, and its score against each other player.
+The default of 100 games per pairing plays the opening suite&apos;s 50 openings
+once from each side. Progress goes to standard error on a terminal.
+
+Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</source>
+        <translation>在每两个玩家之间进行一场比赛（见 &apos;chinesecheckers-cli match --help&apos;），先列出
+的玩家作为比赛的第一个玩家，并输出一张由强到弱的 Markdown 表：每个玩家相对于
+全体的 Elo 差（其全部对局，按 match 的方式成对计分）、得分、胜、负和未完成的
+对局数，以及对其他每个玩家的得分。默认每组 100 局，会把开局集的 50 个开局
+从每一方各下一次。在终端上进度显示在标准错误输出上。
+
+示例：chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3</translation>
+    </message>
+    <message>
+        <source>two or more players, H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</source>
+        <translation>两个或更多玩家，H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]</translation>
+    </message>
+    <message>
+        <source>games per pairing (default 100)</source>
+        <translation>每组的对局数（默认 100）</translation>
+    </message>
+    <message>
+        <source>as for match (default 400)</source>
+        <translation>同 match（默认 400）</translation>
+    </message>
+    <message>
+        <source>random openings of K moves instead of the suite</source>
+        <translation>用 K 步的随机开局代替开局集</translation>
+    </message>
+    <message>
+        <source>as for match (default 1)</source>
+        <translation>同 match（默认 1）</translation>
+    </message>
+    <message>
+        <source>as for match (default: the number of processors)</source>
+        <translation>同 match（默认：处理器数）</translation>
+    </message>
+    <message>
+        <source>speed of the search on built-in positions</source>
+        <translation>在内置局面上的搜索速度</translation>
+    </message>
+    <message>
+        <source>Searches the built-in mid-game positions with the engine at 1 to P plies and
+prints per depth the nodes, the time, nodes per second and the mean and worst
+time per move, then the total of the nodes over all depths. The total is the
+same on every machine and changes whenever the search&apos;s results change.
+H6 searches each position afresh with its depth limit alone.</source>
+        <translation>用引擎以 1 到 P 层搜索内置的中局局面，按深度输出节点数、用时、每秒节点数，
+以及每步的平均和最长用时，最后输出所有深度的节点总数。总数在每台机器上都
+相同，并且只要搜索结果改变就会改变。H6 对每个局面都只按其深度限制重新搜索。</translation>
+    </message>
+    <message>
+        <source>the searching player, as in match: H4:5 (default), H5:6,nosort</source>
+        <translation>搜索的玩家，写法同 match：H4:5（默认）、H5:6,nosort</translation>
+    </message>
+    <message>
+        <source>deepest search (default 5)</source>
+        <translation>最深的搜索（默认 5）</translation>
+    </message>
+    <message>
+        <source>heuristic setting, 1 to 5 (default 3, &quot;%1&quot;)</source>
+        <translation>启发式设置，1 到 5（默认 3，“%1”）</translation>
+    </message>
+    <message>
+        <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
+        <translation>用于 H6：还给出它一秒内完成的深度，从开局起以及在中局局面中</translation>
     </message>
 </context>
 <context>
