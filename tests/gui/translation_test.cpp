@@ -60,14 +60,42 @@ QList<message> readts(const QString &language)
 }
 
 // The placeholders of a text, in order: printf's (%d, %ld, %lld, %s) and
-// QString::arg's (%1); "%%" is a percent sign.
-QStringList placeholders(const QString &text)
+// QString::arg's (%1); "%%" is a percent sign. The command-line tool's
+// texts (context "cli") take QString::arg's alone, so a "95 % confidence"
+// there is text.
+QStringList placeholders(const QString &text, const QString &context)
 {
-    static const QRegularExpression pattern(R"(%(?:%|[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|z)?[diouxXeEfgGcsp]|\d+))");
+    static const QRegularExpression printf(R"(%(?:%|[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|z)?[diouxXeEfgGcsp]|\d+))");
+    static const QRegularExpression arg(R"(%\d+)");
     QStringList found;
-    for (const QRegularExpressionMatch &m : pattern.globalMatch(text))
+    for (const QRegularExpressionMatch &m : (context == "cli" ? arg : printf).globalMatch(text))
         if (m.captured() != "%%")
             found << m.captured();
+    return found;
+}
+
+// The option names a text of the command-line tool's help mentions, each
+// once.
+QStringList optionnames(const QString &text)
+{
+    static const QRegularExpression pattern(R"(--[a-z][a-z0-9-]*)");
+    QStringList found;
+    for (const QRegularExpressionMatch &m : pattern.globalMatch(text))
+        found << m.captured();
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
+// The lines of a help text that are a command to type or output the tool
+// prints, which every language keeps as written.
+QStringList verbatimlines(const QString &text)
+{
+    static const QRegularExpression pattern(R"(^ {2,}(FROM TO|game over:|line N:|echo |chinesecheckers-cli |\d+ \d+ ))");
+    QStringList found;
+    for (const QString &line : text.split('\n'))
+        if (pattern.match(line).hasMatch())
+            found << line;
     return found;
 }
 
@@ -280,12 +308,37 @@ private slots:
         for (const message &m : messages) {
             const QByteArray where = (m.context + ": \"" + m.source + "\"").toUtf8();
             QVERIFY2(!m.unfinished && !m.translation.isEmpty(), where);
-            QCOMPARE(placeholders(m.translation), placeholders(m.source));
+            QCOMPARE(placeholders(m.translation, m.context), placeholders(m.source, m.context));
             // The built file carries it.
             QCOMPARE(QCoreApplication::translate(m.context.toUtf8(), m.source.toUtf8()), m.translation);
         }
         // Qt's own texts come along: its standard buttons speak the language.
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel");
+    }
+
+    // The command-line tool's help: each of its texts in every language,
+    // naming the same options and keeping its commands and output lines.
+    void tooltexts_data()
+    {
+        complete_data();
+    }
+    void tooltexts()
+    {
+        QFETCH(QString, language);
+        int count = 0;
+        for (const message &m : readts(language)) {
+            if (m.context != "cli")
+                continue;
+            ++count;
+            const QByteArray where = m.source.toUtf8();
+            QVERIFY2(!m.unfinished && !m.translation.isEmpty(), where);
+            QCOMPARE(optionnames(m.translation), optionnames(m.source));
+            const QStringList lines = m.translation.split('\n');
+            for (const QString &line : verbatimlines(m.source))
+                QVERIFY2(lines.contains(line), qPrintable(language + ": \"" + line + "\" is not kept"));
+        }
+        // Every command's help, not only the tool's.
+        QVERIFY(count >= 60);
     }
 
     void fits_data()
