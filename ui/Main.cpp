@@ -99,16 +99,16 @@ Tcc::~Tcc()
         cc = nullptr;
 }
 
+// A screen reader hears each new status: the label announces its new text
+// itself (a name change), once.
 void Tcc::setstatus(const QString &text)
 {
     setcaption(ui->statuslabel, text);
-    announce(ui->statuslabel);
 }
 
 void Tcc::setgamestate(const QString &text)
 {
     setcaption(ui->gameinprogresslabel, text);
-    announce(ui->gameinprogresslabel);
 }
 
 void Tcc::cursormoved(int cell)

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QWindow>
 
 #include "Main.h"
@@ -218,12 +217,6 @@ int holeindex(int cell)
 int holecell(int index)
 {
     return index >= 0 && index < holecount ? holes().cell[index] : -1;
-}
-
-void announce(QLabel *label)
-{
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void announcehole(QWidget *board, int cell)
