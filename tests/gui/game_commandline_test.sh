@@ -104,4 +104,28 @@ unknown platform, the known ones|QT_QPA_PLATFORM=offscreen|-platform garbage|the
 unknown platform in the environment|QT_QPA_PLATFORM=garbage||Could not find the Qt platform plugin "garbage"
 CASES
 
+# The same messages in the locale's language; the reasons Qt and the C
+# library give stay as they give them.
+while IFS='|' read -r name variables arguments output message; do
+    variables=${variables//FREE/$free} message=${message//FREE/$free}
+    # shellcheck disable=SC2086 # the words are split on purpose
+    case $output in
+    full) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES $variables \
+        "$game" $arguments >/dev/full 2>"$work/err" ;;
+    *) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES $variables \
+        "$game" $arguments >"$work/out" 2>"$work/err" ;;
+    esac
+    status=$?
+    [ "$status" -eq 1 ] || fail "$name: status $status: $(cat "$work/err")"
+    grep -qF -e "$message" "$work/err" || fail "$name: '$(cat "$work/err")' lacks '$message'"
+done <<'CASES'
+German, no display|LANG=de_DE.UTF-8|||chinesecheckers: Fenster kann nicht geöffnet werden: could not connect to display
+German, the hint|LANG=de_DE.UTF-8|||chinesecheckers: DISPLAY ist nicht gesetzt; xvfb-run startet das Spiel auf einem virtuellen Display
+Traditional Chinese, a display not there|LANG=zh_TW.UTF-8 DISPLAY=:FREE|||chinesecheckers：無法開啟視窗：could not connect to display :FREE
+French, unknown platform|LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen|-platform garbage||chinesecheckers : les systèmes de fenêtres disponibles ici : minimal
+Japanese, help to a full disk|LANG=ja_JP.UTF-8|--help|full|chinesecheckers: 標準出力に書き込めません: No space left on device
+Spanish, version to a full disk|LANG=es_ES.UTF-8|--version|full|chinesecheckers: no se puede escribir en la salida estándar: No space left on device
+Simplified Chinese, no display|LC_MESSAGES=zh_CN.UTF-8|||chinesecheckers：无法打开窗口：could not connect to display
+CASES
+
 finish
