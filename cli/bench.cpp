@@ -114,21 +114,23 @@ int runbench(playersettings player, bool persecond)
 command addbench(CLI::App &tool)
 {
     auto player = std::make_shared<playersettings>(playersettings{.plies = 5});
-    CLI::App *bench = tool.add_subcommand("bench", translated(QT_TRANSLATE_NOOP("cli", "speed of the search on built-in positions")));
-    bench->footer(translated(QT_TRANSLATE_NOOP("cli",
-        "Searches the built-in mid-game positions with the engine at 1 to P plies and\n"
-        "prints per depth the nodes, the time, nodes per second and the mean and worst\n"
-        "time per move, then the total of the nodes over all depths. The total is the\n"
-        "same on every machine and changes whenever the search's results change.\n"
-        "H6 searches each position afresh with its depth limit alone.")));
-    CLI::Option *byname =
-        addplayer(*bench, "--player", *player, translated(QT_TRANSLATE_NOOP("cli", "the searching player, as in match: H4:5 (default), H5:6,nosort")));
+    CLI::App *bench =
+        tool.add_subcommand("bench", translated(QT_TRANSLATE_NOOP("cli", "speed of the search on built-in positions")));
+    bench->footer(translated(
+        QT_TRANSLATE_NOOP("cli", "Searches the built-in mid-game positions with the engine at 1 to P plies and\n"
+                                 "prints per depth the nodes, the time, nodes per second and the mean and worst\n"
+                                 "time per move, then the total of the nodes over all depths. The total is the\n"
+                                 "same on every machine and changes whenever the search's results change.\n"
+                                 "H6 searches each position afresh with its depth limit alone.")));
+    CLI::Option *byname = addplayer(
+        *bench, "--player", *player,
+        translated(QT_TRANSLATE_NOOP("cli", "the searching player, as in match: H4:5 (default), H5:6,nosort")));
     CLI::Option *options[] = {
         addnumber(*bench, "--plies", player->plies, translated(QT_TRANSLATE_NOOP("cli", "deepest search (default 5)")))
             ->check(CLI::Range(1, maxplies)),
         addnumber(*bench, "--heuristic", player->heuristic,
-                          translated(QT_TRANSLATE_NOOP("cli", "heuristic setting, 1 to 5 (default 3, \"%1\")"),
-                                     {dialogtext(heuristicnames[3])}))
+                  translated(QT_TRANSLATE_NOOP("cli", "heuristic setting, 1 to 5 (default 3, \"%1\")"),
+                             {dialogtext(heuristicnames[3])}))
             ->check(CLI::Range(1, 5)),
     };
     for (CLI::Option *o : options)
@@ -138,8 +140,9 @@ command addbench(CLI::App &tool)
             throw CLI::ValidationError("--player", "a random player (H1) does not search");
     });
     auto persecond = std::make_shared<bool>(false);
-    bench->add_flag("--per-second", *persecond,
-                    translated(QT_TRANSLATE_NOOP("cli", "with H6: also the depth it finishes in one second, from the opening and "
-                    "in the mid-game positions")));
+    bench->add_flag(
+        "--per-second", *persecond,
+        translated(QT_TRANSLATE_NOOP("cli", "with H6: also the depth it finishes in one second, from the opening and "
+                                            "in the mid-game positions")));
     return {bench, [player, persecond] { return runbench(*player, *persecond); }};
 }

@@ -60,18 +60,18 @@ std::string example()
     char initial[boardsize];
     initboard(initial);
     // %1: the longest position line, %2: the initial position.
-    return translated(QT_TRANSLATE_NOOP("cli",
-                                        "A line that is not such a position gets an error on standard error that\n"
-                                        "names its line number; it is skipped, the lines after it are answered, and\n"
-                                        "the run ends with status 2. A line longer than %1 bytes ends the reading\n"
-                                        "there. Bad options give status 2 before anything is read.\n"
-                                        "\n"
-                                        "Example, the initial position with Player 1 to move:\n"
-                                        "  echo 'o %2' | \\\n"
-                                        "    chinesecheckers-cli best --player H4:3\n"
-                                        "prints the jump from 248 to 214, found among 810 positions (the time varies):\n"
-                                        "  248 214 810 615"),
-                      {std::to_string(positionlinelimit), std::string(initial, boardsize)});
+    return translated(
+        QT_TRANSLATE_NOOP("cli", "A line that is not such a position gets an error on standard error that\n"
+                                 "names its line number; it is skipped, the lines after it are answered, and\n"
+                                 "the run ends with status 2. A line longer than %1 bytes ends the reading\n"
+                                 "there. Bad options give status 2 before anything is read.\n"
+                                 "\n"
+                                 "Example, the initial position with Player 1 to move:\n"
+                                 "  echo 'o %2' | \\\n"
+                                 "    chinesecheckers-cli best --player H4:3\n"
+                                 "prints the jump from 248 to 214, found among 810 positions (the time varies):\n"
+                                 "  248 214 810 615"),
+        {std::to_string(positionlinelimit), std::string(initial, boardsize)});
 }
 
 // The depth of --plies, as the game's dialog takes it: 1 or less searches
@@ -147,21 +147,25 @@ command addbest(CLI::App &tool)
         "best", translated(QT_TRANSLATE_NOOP("cli", "the computer's move for positions read from standard input")));
     best->footer(description() + "\n\n" + example());
 
-    CLI::Option *byname = addplayer(*best, "--player", *player,
-                                    translated(QT_TRANSLATE_NOOP("cli", "the computer player, as in match: H4:3, H5:4,nosort")));
-    CLI::Option *heuristic =
-        addnumber(*best, "--heuristic", player->heuristic,
-                  translated(QT_TRANSLATE_NOOP("cli", "the heuristic setting, 1 to 5 (below)")))
-            ->check(CLI::Range(1, 5));
-    CLI::Option *plies = addnumber(*best, "--plies", player->plies,
-                                   translated(QT_TRANSLATE_NOOP("cli", "search depth in plies, at most %1; 1 or less searches one ply"),
-                                              {std::to_string(maxplies)}))
-                             ->check(dialogplies);
+    CLI::Option *byname =
+        addplayer(*best, "--player", *player,
+                  translated(QT_TRANSLATE_NOOP("cli", "the computer player, as in match: H4:3, H5:4,nosort")));
+    CLI::Option *heuristic = addnumber(*best, "--heuristic", player->heuristic,
+                                       translated(QT_TRANSLATE_NOOP("cli", "the heuristic setting, 1 to 5 (below)")))
+                                 ->check(CLI::Range(1, 5));
+    CLI::Option *plies =
+        addnumber(*best, "--plies", player->plies,
+                  translated(QT_TRANSLATE_NOOP("cli", "search depth in plies, at most %1; 1 or less searches one ply"),
+                             {std::to_string(maxplies)}))
+            ->check(dialogplies);
     CLI::Option *off[] = {
-        best->add_flag("--no-optmovegen")->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\" (search backward moves too)"),
-                                                                {dialogtext("Optimize Movegen")})),
-        best->add_flag("--no-sortmoves")->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Sort Moves")})),
-        best->add_flag("--no-bestmovefirst")->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Best Move First")})),
+        best->add_flag("--no-optmovegen")
+            ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\" (search backward moves too)"),
+                                     {dialogtext("Optimize Movegen")})),
+        best->add_flag("--no-sortmoves")
+            ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Sort Moves")})),
+        best->add_flag("--no-bestmovefirst")
+            ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Best Move First")})),
     };
     heuristic->needs(plies);
     plies->needs(heuristic);

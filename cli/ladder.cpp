@@ -157,17 +157,18 @@ int runladder(const ladderoptions &o)
 command addladder(CLI::App &tool)
 {
     auto o = std::make_shared<ladderoptions>();
-    CLI::App *ladder = tool.add_subcommand("ladder", translated(QT_TRANSLATE_NOOP("cli", "every pairing of several players, and their Elo table")));
-    ladder->footer(translated(QT_TRANSLATE_NOOP("cli",
-        "Plays a match (see 'chinesecheckers-cli match --help') between every two of the\n"
-        "players, the one named first as the match's first player, and prints a\n"
-        "Markdown table, best first: each player's Elo difference against the field\n"
-        "(all its games, scored by pairs as match scores them), its score, wins,\n"
-        "losses and unfinished games, and its score against each other player.\n"
-        "The default of 100 games per pairing plays the opening suite's 50 openings\n"
-        "once from each side. Progress goes to standard error on a terminal.\n"
-        "\n"
-        "Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3")));
+    CLI::App *ladder = tool.add_subcommand(
+        "ladder", translated(QT_TRANSLATE_NOOP("cli", "every pairing of several players, and their Elo table")));
+    ladder->footer(translated(
+        QT_TRANSLATE_NOOP("cli", "Plays a match (see 'chinesecheckers-cli match --help') between every two of the\n"
+                                 "players, the one named first as the match's first player, and prints a\n"
+                                 "Markdown table, best first: each player's Elo difference against the field\n"
+                                 "(all its games, scored by pairs as match scores them), its score, wins,\n"
+                                 "losses and unfinished games, and its score against each other player.\n"
+                                 "The default of 100 games per pairing plays the opening suite's 50 openings\n"
+                                 "once from each side. Progress goes to standard error on a terminal.\n"
+                                 "\n"
+                                 "Example: chinesecheckers-cli ladder H2:3 H3:3 H4:3 H5:3")));
     ladder
         ->add_option_function<std::vector<std::string>>(
             "PLAYER",
@@ -180,7 +181,8 @@ command addladder(CLI::App &tool)
                     o->names.push_back(playername(o->players.back()));
                 }
             },
-            translated(QT_TRANSLATE_NOOP("cli", "two or more players, H<heuristic>[:<plies>][,noopt][,nosort][,nobest]")))
+            translated(
+                QT_TRANSLATE_NOOP("cli", "two or more players, H<heuristic>[:<plies>][,noopt][,nosort][,nobest]")))
         ->required()
         ->expected(2, 1000)
         ->check(CLI::Validator(
@@ -190,14 +192,18 @@ command addladder(CLI::App &tool)
             },
             "PLAYER"));
     CLI::Option *options[] = {
-        addnumber(*ladder, "--games", o->games, translated(QT_TRANSLATE_NOOP("cli", "games per pairing (default 100)")))->check(CLI::Range(1, 100000)),
-        addnumber(*ladder, "--max-moves", o->maxmoves, translated(QT_TRANSLATE_NOOP("cli", "as for match (default 400)")))->check(CLI::Range(1, 100000)),
+        addnumber(*ladder, "--games", o->games, translated(QT_TRANSLATE_NOOP("cli", "games per pairing (default 100)")))
+            ->check(CLI::Range(1, 100000)),
+        addnumber(*ladder, "--max-moves", o->maxmoves,
+                  translated(QT_TRANSLATE_NOOP("cli", "as for match (default 400)")))
+            ->check(CLI::Range(1, 100000)),
         addnumber(*ladder, "--random-opening", o->openingplies,
                   translated(QT_TRANSLATE_NOOP("cli", "random openings of K moves instead of the suite")))
             ->check(CLI::Range(0, 100000)),
         addnumber(*ladder, "--seed", o->seed, translated(QT_TRANSLATE_NOOP("cli", "as for match (default 1)")))
             ->check(CLI::Range(std::uint32_t{0}, UINT32_MAX)),
-        addnumber(*ladder, "--jobs", o->jobs, translated(QT_TRANSLATE_NOOP("cli", "as for match (default: the number of processors)")))
+        addnumber(*ladder, "--jobs", o->jobs,
+                  translated(QT_TRANSLATE_NOOP("cli", "as for match (default: the number of processors)")))
             ->type_name("J")
             ->check(CLI::Range(1, 1024)),
     };

@@ -27,71 +27,70 @@
 namespace {
 
 // %1: the deepest search; %2, %3, %4: the captions of the speed options.
-const char description[] = QT_TRANSLATE_NOOP(
-    "cli",
-    "Plays games between two computer players, in pairs: each pair starts twice\n"
-    "from the same opening, the first player (--p1) being Player 1 (green, from\n"
-    "the bottom point, moving first) in the first game and the second player\n"
-    "(--p2) in the other, so that the first move's advantage cancels out. Every\n"
-    "move after the opening is chosen as the game's computer player chooses it.\n"
-    "\n"
-    "PLAYER is H<heuristic>[:<plies>][,noopt][,nosort][,nobest]\n"
-    "  H1 .. H6  the heuristic, as in the configuration dialog: H1 random,\n"
-    "            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves,\n"
-    "            H6 the Expert\n"
-    "  :plies    search depth, 1 to %1 (default 3; a random player does not search)\n"
-    "  ,noopt    \"%2\" off\n"
-    "  ,nosort   \"%3\" off\n"
-    "  ,nobest   \"%4\" off\n"
-    "  The three options are on unless turned off, as in the game.\n"    "  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)\n"
-    "  ,nodes=N  H6 only: at most N positions per move (default no limit)\n"
-    "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250");
+const char description[] =
+    QT_TRANSLATE_NOOP("cli", "Plays games between two computer players, in pairs: each pair starts twice\n"
+                             "from the same opening, the first player (--p1) being Player 1 (green, from\n"
+                             "the bottom point, moving first) in the first game and the second player\n"
+                             "(--p2) in the other, so that the first move's advantage cancels out. Every\n"
+                             "move after the opening is chosen as the game's computer player chooses it.\n"
+                             "\n"
+                             "PLAYER is H<heuristic>[:<plies>][,noopt][,nosort][,nobest]\n"
+                             "  H1 .. H6  the heuristic, as in the configuration dialog: H1 random,\n"
+                             "            H2 vertical, H3 H2 + horizontal, H4 H3 + split, H5 H4 + back moves,\n"
+                             "            H6 the Expert\n"
+                             "  :plies    search depth, 1 to %1 (default 3; a random player does not search)\n"
+                             "  ,noopt    \"%2\" off\n"
+                             "  ,nosort   \"%3\" off\n"
+                             "  ,nobest   \"%4\" off\n"
+                             "  The three options are on unless turned off, as in the game.\n"
+                             "  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)\n"
+                             "  ,nodes=N  H6 only: at most N positions per move (default no limit)\n"
+                             "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250");
 
 // %1: the number of openings of the suite, %2: their moves.
-const char footer[] = QT_TRANSLATE_NOOP(
-    "cli",
-    "Openings: pair p plays opening p of the built-in suite of %1 openings\n"
-    "of %2 moves; after the last, the suite again, each opening followed\n"
-    "by two random moves drawn for the pair from the seed, so that players who\n"
-    "always choose the same move do not repeat their games. --random-opening K\n"
-    "opens each pair with K random moves instead. The suite's openings are\n"
-    "random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),\n"
-    "each against itself, won about as often from either side;\n"
-    "'chinesecheckers-cli openings' makes such a suite.\n"
-    "\n"
-    "A move is one turn of one side; the opening's moves count, and so does a\n"
-    "turn on which a side has no move and passes. Each game gives one line: its\n"
-    "opening, the winning side or \"unfinished\", its moves, and per side the\n"
-    "player, the moves it chose itself, the positions searched and the\n"
-    "milliseconds taken. The summary gives per player the wins, losses and\n"
-    "unfinished games, the mean length of the games it won, and the mean nodes\n"
-    "and milliseconds per move it chose; then the first player's score\n"
-    "(unfinished games counted as draws) and its Elo difference under the\n"
-    "logistic model with the half-width of its 95 % confidence interval, from\n"
-    "the complete pairs (pentanomial: a pair scores 0, 1/2, 1, 3/2 or 2 for the\n"
-    "first player) or, without one, from the games; then the first-move\n"
-    "advantage: Player 1's side against Player 2's over all games. inf stands\n"
-    "for a side that won everything or an interval that reaches it.\n"
-    "\n"
-    "--sprt elo0,elo1,alpha,beta tests after every pair whether the first\n"
-    "player's Elo difference is elo0 (H0) or elo1 (H1), as fastchess and\n"
-    "cutechess do (generalized SPRT on the pairs, logistic Elo); the match stops\n"
-    "when the log-likelihood ratio (LLR) leaves its bounds log(beta/(1-alpha))\n"
-    "and log((1-beta)/alpha), and --games is the most it plays.\n"
-    "\n"
-    "--records FILE writes every game as one JSON line as soon as it is over:\n"
-    "the match (players, max_moves, openings, seed), its number, opening and\n"
-    "colours, every move as [from, to] cells (index row * 17 + column, null for a\n"
-    "pass), the winner, how it ended (\"won\" or \"move limit\") and the sides'\n"
-    "figures. 'chinesecheckers-cli summary FILE...' prints the summary of such\n"
-    "files, so a match split with --first-game over several runs adds up to the\n"
-    "same summary as one run.\n"
-    "\n"
-    "On a terminal, a match that takes longer than a second shows its progress on\n"
-    "standard error: games done, elapsed time and an estimate of the rest.\n"
-    "\n"
-    "'chinesecheckers-cli ladder PLAYER...' plays every pairing of several players\n"
-    "and prints their Elo table.");
+const char footer[] =
+    QT_TRANSLATE_NOOP("cli", "Openings: pair p plays opening p of the built-in suite of %1 openings\n"
+                             "of %2 moves; after the last, the suite again, each opening followed\n"
+                             "by two random moves drawn for the pair from the seed, so that players who\n"
+                             "always choose the same move do not repeat their games. --random-opening K\n"
+                             "opens each pair with K random moves instead. The suite's openings are\n"
+                             "random ones that eight players (H3 to H5 at 2 and 3 plies, H4 and H5 at 4),\n"
+                             "each against itself, won about as often from either side;\n"
+                             "'chinesecheckers-cli openings' makes such a suite.\n"
+                             "\n"
+                             "A move is one turn of one side; the opening's moves count, and so does a\n"
+                             "turn on which a side has no move and passes. Each game gives one line: its\n"
+                             "opening, the winning side or \"unfinished\", its moves, and per side the\n"
+                             "player, the moves it chose itself, the positions searched and the\n"
+                             "milliseconds taken. The summary gives per player the wins, losses and\n"
+                             "unfinished games, the mean length of the games it won, and the mean nodes\n"
+                             "and milliseconds per move it chose; then the first player's score\n"
+                             "(unfinished games counted as draws) and its Elo difference under the\n"
+                             "logistic model with the half-width of its 95 % confidence interval, from\n"
+                             "the complete pairs (pentanomial: a pair scores 0, 1/2, 1, 3/2 or 2 for the\n"
+                             "first player) or, without one, from the games; then the first-move\n"
+                             "advantage: Player 1's side against Player 2's over all games. inf stands\n"
+                             "for a side that won everything or an interval that reaches it.\n"
+                             "\n"
+                             "--sprt elo0,elo1,alpha,beta tests after every pair whether the first\n"
+                             "player's Elo difference is elo0 (H0) or elo1 (H1), as fastchess and\n"
+                             "cutechess do (generalized SPRT on the pairs, logistic Elo); the match stops\n"
+                             "when the log-likelihood ratio (LLR) leaves its bounds log(beta/(1-alpha))\n"
+                             "and log((1-beta)/alpha), and --games is the most it plays.\n"
+                             "\n"
+                             "--records FILE writes every game as one JSON line as soon as it is over:\n"
+                             "the match (players, max_moves, openings, seed), its number, opening and\n"
+                             "colours, every move as [from, to] cells (index row * 17 + column, null for a\n"
+                             "pass), the winner, how it ended (\"won\" or \"move limit\") and the sides'\n"
+                             "figures. 'chinesecheckers-cli summary FILE...' prints the summary of such\n"
+                             "files, so a match split with --first-game over several runs adds up to the\n"
+                             "same summary as one run.\n"
+                             "\n"
+                             "On a terminal, a match that takes longer than a second shows its progress on\n"
+                             "standard error: games done, elapsed time and an estimate of the rest.\n"
+                             "\n"
+                             "'chinesecheckers-cli ladder PLAYER...' plays every pairing of several players\n"
+                             "and prints their Elo table.");
 
 struct matchoptions {
     matchsetup setup;
@@ -539,8 +538,9 @@ CLI::Option *addsprt(CLI::App &command, std::string &text, sprtsetup &test)
 {
     return command
         .add_option("--sprt", text,
-                    translated(QT_TRANSLATE_NOOP("cli", "sequential probability ratio test of the first player's Elo difference: "
-                    "elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05")))
+                    translated(QT_TRANSLATE_NOOP(
+                        "cli", "sequential probability ratio test of the first player's Elo difference: "
+                               "elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05")))
         ->type_name("ELO0,ELO1,ALPHA,BETA")
         ->check(CLI::Validator(
             [&test](std::string &value) {
@@ -560,45 +560,59 @@ command addmatch(CLI::App &tool)
         "match", translated(QT_TRANSLATE_NOOP("cli", "games between two computer players, in colour-swapped pairs")));
     match->footer(translated(description, {std::to_string(maxplies), dialogtext("Optimize Movegen"),
                                            dialogtext("Sort Moves"), dialogtext("Best Move First")}) +
-                  "\n\n" +
-                  translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}));
+                  "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}));
 
-    addplayer(*match, "--p1", m.players[0], translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair")))->required();
-    addplayer(*match, "--p2", m.players[1], translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair")))->required();
+    addplayer(*match, "--p1", m.players[0],
+              translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair")))
+        ->required();
+    addplayer(*match, "--p2", m.players[1],
+              translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair")))
+        ->required();
     CLI::Option *options[] = {
-        addnumber(*match, "--games", o->games, translated(QT_TRANSLATE_NOOP("cli", "number of games (default 2, one pair)")))->check(CLI::Range(1, 100000)),
+        addnumber(*match, "--games", o->games,
+                  translated(QT_TRANSLATE_NOOP("cli", "number of games (default 2, one pair)")))
+            ->check(CLI::Range(1, 100000)),
         addnumber(*match, "--first-game", m.firstgame,
-                  translated(QT_TRANSLATE_NOOP("cli", "play games K to K + N - 1 of the whole match (default 1), with their openings, "
-                  "colours and random numbers, so that runs on several machines make up one match")))
+                  translated(QT_TRANSLATE_NOOP(
+                      "cli", "play games K to K + N - 1 of the whole match (default 1), with their openings, "
+                             "colours and random numbers, so that runs on several machines make up one match")))
             ->type_name("K")
             ->check(CLI::Range(1, 1000000000)),
         addnumber(*match, "--max-moves", m.maxmoves,
-                          translated(QT_TRANSLATE_NOOP("cli", "a game still running after M moves counts as unfinished (default 400)")))
+                  translated(QT_TRANSLATE_NOOP(
+                      "cli", "a game still running after M moves counts as unfinished (default 400)")))
             ->check(CLI::Range(1, 100000)),
-        addnumber(*match, "--random-opening", m.openingplies,
-                          translated(QT_TRANSLATE_NOOP("cli", "open each pair with K random moves instead of the suite's opening (0: "
-                          "the initial position); fewer than --max-moves")))
+        addnumber(
+            *match, "--random-opening", m.openingplies,
+            translated(QT_TRANSLATE_NOOP("cli", "open each pair with K random moves instead of the suite's opening (0: "
+                                                "the initial position); fewer than --max-moves")))
             ->check(CLI::Range(0, 100000)),
         addnumber(*match, "--seed", m.seed,
-                          translated(QT_TRANSLATE_NOOP("cli", "seed of all random moves (default 1); the same seed plays the same games")))
+                  translated(QT_TRANSLATE_NOOP(
+                      "cli", "seed of all random moves (default 1); the same seed plays the same games")))
             ->check(CLI::Range(std::uint32_t{0}, UINT32_MAX)),
-        addnumber(*match, "--jobs", o->jobs,
-                          translated(QT_TRANSLATE_NOOP("cli", "play J games at a time, on J threads (default: the number "
-                          "of processors); the output is the same, in the same order, apart "
-                          "from the times")))
+        addnumber(
+            *match, "--jobs", o->jobs,
+            translated(QT_TRANSLATE_NOOP("cli", "play J games at a time, on J threads (default: the number "
+                                                "of processors); the output is the same, in the same order, apart "
+                                                "from the times")))
             ->type_name("J")
             ->check(CLI::Range(1, 1024)),
         addsprt(*match, o->sprttext, o->sprt),
-        match->add_flag("--json", o->json, translated(QT_TRANSLATE_NOOP("cli", "print the games and the summary as JSON instead of text"))),
-        match->add_option("--csv", o->csvpath, translated(QT_TRANSLATE_NOOP("cli", "also write one row per game to FILE")))
+        match->add_flag(
+            "--json", o->json,
+            translated(QT_TRANSLATE_NOOP("cli", "print the games and the summary as JSON instead of text"))),
+        match
+            ->add_option("--csv", o->csvpath,
+                         translated(QT_TRANSLATE_NOOP("cli", "also write one row per game to FILE")))
             ->type_name("FILE")
-            ->check(CLI::Validator(
-                [](std::string &path) { return path.empty() ? "needs a file name" : ""; }, "")),
-        match->add_option("--records", o->recordspath,
-                          translated(QT_TRANSLATE_NOOP("cli", "also write every game with its moves to FILE, one JSON line per game")))
+            ->check(CLI::Validator([](std::string &path) { return path.empty() ? "needs a file name" : ""; }, "")),
+        match
+            ->add_option("--records", o->recordspath,
+                         translated(QT_TRANSLATE_NOOP(
+                             "cli", "also write every game with its moves to FILE, one JSON line per game")))
             ->type_name("FILE")
-            ->check(CLI::Validator(
-                [](std::string &path) { return path.empty() ? "needs a file name" : ""; }, "")),
+            ->check(CLI::Validator([](std::string &path) { return path.empty() ? "needs a file name" : ""; }, "")),
     };
     for (CLI::Option *option : options)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -619,17 +633,21 @@ command addmatch(CLI::App &tool)
 command addsummary(CLI::App &tool)
 {
     auto o = std::make_shared<summaryoptions>();
-    CLI::App *summary = tool.add_subcommand("summary", translated(QT_TRANSLATE_NOOP("cli", "the summary of games from match --records files")));
-    summary->footer(translated(QT_TRANSLATE_NOOP("cli",
-"Reads the JSON lines that 'match --records FILE' writes, from one run or\n"
-                    "from the shards of one match (--first-game), and prints the summary that\n"
-                    "one run of all those games prints (--json: the \"summary\" of match --json).\n"
-                    "Every game must belong to the same match (players, max_moves, openings,\n"
-                    "seed) and appear once; a game recorded with its moves is replayed and must\n"
-                    "end as its record says. A file that cannot be read or holds anything else\n"
-                    "ends the run with status 1.")));
-    summary->add_option("FILE", o->files, translated(QT_TRANSLATE_NOOP("cli", "records of a match")))->required()->check(CLI::ExistingFile);
-    summary->add_flag("--json", o->json, translated(QT_TRANSLATE_NOOP("cli", "print the summary as JSON instead of text")));
+    CLI::App *summary = tool.add_subcommand(
+        "summary", translated(QT_TRANSLATE_NOOP("cli", "the summary of games from match --records files")));
+    summary->footer(translated(
+        QT_TRANSLATE_NOOP("cli", "Reads the JSON lines that 'match --records FILE' writes, from one run or\n"
+                                 "from the shards of one match (--first-game), and prints the summary that\n"
+                                 "one run of all those games prints (--json: the \"summary\" of match --json).\n"
+                                 "Every game must belong to the same match (players, max_moves, openings,\n"
+                                 "seed) and appear once; a game recorded with its moves is replayed and must\n"
+                                 "end as its record says. A file that cannot be read or holds anything else\n"
+                                 "ends the run with status 1.")));
+    summary->add_option("FILE", o->files, translated(QT_TRANSLATE_NOOP("cli", "records of a match")))
+        ->required()
+        ->check(CLI::ExistingFile);
+    summary->add_flag("--json", o->json,
+                      translated(QT_TRANSLATE_NOOP("cli", "print the summary as JSON instead of text")));
     addsprt(*summary, o->sprttext, o->sprt)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     return {summary, [o] {
                 matchsetup m;
@@ -653,27 +671,36 @@ command addopenings(CLI::App &tool)
         std::vector<std::string> judges{"H3:2", "H4:2", "H5:2", "H3:3", "H4:3", "H5:3", "H4:4", "H5:4"};
     };
     auto o = std::make_shared<options>();
-    CLI::App *openings = tool.add_subcommand("openings", translated(QT_TRANSLATE_NOOP("cli", "makes a suite of balanced openings")));
+    CLI::App *openings =
+        tool.add_subcommand("openings", translated(QT_TRANSLATE_NOOP("cli", "makes a suite of balanced openings")));
     // %1: the moves of the suite's openings.
-    openings->footer(translated(QT_TRANSLATE_NOOP("cli",
-        "Draws random openings from the initial position and lets each judge play every\n"
-        "one against itself; keeps an opening when Player 1 scores between 1/3 and 2/3\n"
-        "over the judges (unfinished games as draws) and its position is new. Prints\n"
-        "the kept openings as the lines of cli/openingsuite.inc, the built-in suite of\n"
-        "match, which the defaults remake:\n"
-        "  chinesecheckers-cli openings >cli/openingsuite.inc\n"
-        "(the suite's openings have %1 moves). Progress goes to standard error on\n"
-        "a terminal, and the count of openings kept and tried at the end."),
-                                {std::to_string(suiteplies)}));
-    addnumber(*openings, "--count", o->count, translated(QT_TRANSLATE_NOOP("cli", "openings to keep (default 50)")))->check(CLI::Range(1, 10000));
-    addnumber(*openings, "--plies", o->plies, translated(QT_TRANSLATE_NOOP("cli", "moves of each opening")))->check(CLI::Range(1, 40));
-    addnumber(*openings, "--seed", o->seed, translated(QT_TRANSLATE_NOOP("cli", "seed of the random openings (default 1)")))
+    openings->footer(translated(
+        QT_TRANSLATE_NOOP("cli", "Draws random openings from the initial position and lets each judge play every\n"
+                                 "one against itself; keeps an opening when Player 1 scores between 1/3 and 2/3\n"
+                                 "over the judges (unfinished games as draws) and its position is new. Prints\n"
+                                 "the kept openings as the lines of cli/openingsuite.inc, the built-in suite of\n"
+                                 "match, which the defaults remake:\n"
+                                 "  chinesecheckers-cli openings >cli/openingsuite.inc\n"
+                                 "(the suite's openings have %1 moves). Progress goes to standard error on\n"
+                                 "a terminal, and the count of openings kept and tried at the end."),
+        {std::to_string(suiteplies)}));
+    addnumber(*openings, "--count", o->count, translated(QT_TRANSLATE_NOOP("cli", "openings to keep (default 50)")))
+        ->check(CLI::Range(1, 10000));
+    addnumber(*openings, "--plies", o->plies, translated(QT_TRANSLATE_NOOP("cli", "moves of each opening")))
+        ->check(CLI::Range(1, 40));
+    addnumber(*openings, "--seed", o->seed,
+              translated(QT_TRANSLATE_NOOP("cli", "seed of the random openings (default 1)")))
         ->check(CLI::Range(std::uint32_t{0}, UINT32_MAX));
-    addnumber(*openings, "--max-moves", o->maxmoves, translated(QT_TRANSLATE_NOOP("cli", "length of the judges' games (default 400)")))
+    addnumber(*openings, "--max-moves", o->maxmoves,
+              translated(QT_TRANSLATE_NOOP("cli", "length of the judges' games (default 400)")))
         ->check(CLI::Range(1, 100000));
-    addnumber(*openings, "--candidates", o->candidates, translated(QT_TRANSLATE_NOOP("cli", "most openings to try (default 1000)")))
+    addnumber(*openings, "--candidates", o->candidates,
+              translated(QT_TRANSLATE_NOOP("cli", "most openings to try (default 1000)")))
         ->check(CLI::Range(1, 1000000));
-    openings->add_option("--judges", o->judges, translated(QT_TRANSLATE_NOOP("cli", "the judges, separated by commas (default H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)")))
+    openings
+        ->add_option("--judges", o->judges,
+                     translated(QT_TRANSLATE_NOOP(
+                         "cli", "the judges, separated by commas (default H3:2,H4:2,H5:2,H3:3,H4:3,H5:3,H4:4,H5:4)")))
         ->delimiter(',')
         ->check(CLI::Validator(
             [](std::string &text) {

@@ -85,7 +85,6 @@ public:
     }
 };
 
-
 // A bad command line: one line naming what is wrong, the usage of the
 // command it was meant for, and where to read more.
 int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::ParseError &e)
@@ -119,8 +118,9 @@ int flushed(const std::string &command, int status)
 
 } // namespace
 
-const char exitstatustext[] = QT_TRANSLATE_NOOP("cli", "Exit status: 0 done; 1 a read or write failed (also a closed pipe) or\n"
-                                                     "the run could not go on; 2 bad usage or unreadable input.");
+const char exitstatustext[] =
+    QT_TRANSLATE_NOOP("cli", "Exit status: 0 done; 1 a read or write failed (also a closed pipe) or\n"
+                             "the run could not go on; 2 bad usage or unreadable input.");
 
 std::string translated(const char *text, const std::vector<std::string> &values)
 {
@@ -182,7 +182,8 @@ CLI::Option *addplayer(CLI::App &command, const std::string &name, playersetting
 
 std::vector<command> maketool(CLI::App &tool)
 {
-    tool.description(translated(QT_TRANSLATE_NOOP("cli", "The computer player of Chinese checkers without the window.")));
+    tool.description(
+        translated(QT_TRANSLATE_NOOP("cli", "The computer player of Chinese checkers without the window.")));
     tool.name(toolname);
     // One look for the tool's and the commands' help, set before the
     // commands are added so that they share it, as they share the help flag.
@@ -194,8 +195,9 @@ std::vector<command> maketool(CLI::App &tool)
     std::vector<command> commands = {addbest(tool),     addmatch(tool),  addsummary(tool),
                                      addopenings(tool), addladder(tool), addbench(tool)};
     const std::string statuses = translated(exitstatustext);
-    tool.footer(translated(QT_TRANSLATE_NOOP("cli", "Run 'chinesecheckers-cli COMMAND --help' for the options of a command.")) +
-                "\n\n" + statuses);
+    tool.footer(
+        translated(QT_TRANSLATE_NOOP("cli", "Run 'chinesecheckers-cli COMMAND --help' for the options of a command.")) +
+        "\n\n" + statuses);
     for (const command &c : commands) {
         c.parser->footer(c.parser->get_footer() + "\n\n" + statuses);
         c.parser->group(translated(QT_TRANSLATE_NOOP("cli", "Subcommands")));

@@ -97,8 +97,8 @@ void translatewindowsystemtexts()
 {
     windowsystemtexts = {
         translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: cannot open a window: %1")),
-        translated(QT_TRANSLATE_NOOP("chinesecheckers",
-                                     "chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display")),
+        translated(QT_TRANSLATE_NOOP(
+            "chinesecheckers", "chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display")),
         translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: the window systems here: %1")),
     };
 }

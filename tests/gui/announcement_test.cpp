@@ -24,8 +24,7 @@ QList<announcement> announcements;
 void receive(QAccessibleEvent *event)
 {
     QAccessibleInterface *const sender = event->accessibleInterface();
-    announcements << announcement{event->object(), event->type(),
-                                  sender ? sender->text(QAccessible::Name) : QString()};
+    announcements << announcement{event->object(), event->type(), sender ? sender->text(QAccessible::Name) : QString()};
 }
 
 // The names a label announced as changed, in order.

@@ -91,7 +91,8 @@ QStringList optionnames(const QString &text)
 // prints, which every language keeps as written.
 QStringList verbatimlines(const QString &text)
 {
-    static const QRegularExpression pattern(R"(^ {2,}(FROM TO|game over:|line N:|echo |chinesecheckers-cli |\d+ \d+ ))");
+    static const QRegularExpression pattern(
+        R"(^ {2,}(FROM TO|game over:|line N:|echo |chinesecheckers-cli |\d+ \d+ ))");
     QStringList found;
     for (const QString &line : text.split('\n'))
         if (pattern.match(line).hasMatch())
@@ -318,10 +319,7 @@ private slots:
 
     // The command-line tool's help: each of its texts in every language,
     // naming the same options and keeping its commands and output lines.
-    void tooltexts_data()
-    {
-        complete_data();
-    }
+    void tooltexts_data() { complete_data(); }
     void tooltexts()
     {
         QFETCH(QString, language);
