@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,42 @@ public:
         return CLI::Formatter::make_group(group, positional, options);
     }
 
+    std::string make_help(const CLI::App *app, std::string name, CLI::AppFormatMode mode) const override
+    {
+        shown = app;
+        return CLI::Formatter::make_help(app, std::move(name), mode);
+    }
+
+    // CLI11 keeps an option's Needs and Excludes in sets ordered by where
+    // the options lie in memory: listed here in the order the command
+    // declares them, the same in every run and every language.
+    std::string make_option_opts(const CLI::Option *option) const override
+    {
+        std::string out = CLI::Formatter::make_option_opts(option);
+        const std::set<CLI::Option *> needs = option->get_needs(), excludes = option->get_excludes();
+        if (!shown || !option->get_option_text().empty() || (needs.empty() && excludes.empty()))
+            return out;
+        const std::string needslabel = " " + get_label("Needs") + ":";
+        const std::string excludeslabel = " " + get_label("Excludes") + ":";
+        out.erase(out.rfind(needs.empty() ? excludeslabel : needslabel));
+        const std::vector<const CLI::Option *> declared = shown->get_options();
+        const auto names = [&](const std::set<CLI::Option *> &others) {
+            std::string list;
+            for (const CLI::Option *o : declared)
+                if (others.count(const_cast<CLI::Option *>(o)))
+                    list += " " + o->get_name();
+            for (const CLI::Option *o : others)
+                if (std::find(declared.begin(), declared.end(), o) == declared.end())
+                    list += " " + o->get_name();
+            return list;
+        };
+        if (!needs.empty())
+            out += needslabel + names(needs);
+        if (!excludes.empty())
+            out += excludeslabel + names(excludes);
+        return out;
+    }
+
     std::string make_option(const CLI::Option *option, bool positional) const override
     {
         const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
@@ -83,6 +121,10 @@ public:
         }
         return out + "\n";
     }
+
+private:
+    // The command whose help is being written.
+    mutable const CLI::App *shown = nullptr;
 };
 
 // A bad command line: one line naming what is wrong, the usage of the

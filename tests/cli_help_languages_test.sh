@@ -76,6 +76,11 @@ for k, line in enumerate(lines):
         print(line)
 PY
         [ -s "$work/wide" ] && fail "$name --help under $variables: lines wider than 84 columns: $(head -n2 "$work/wide")"
+        # The options' lines name the same options in the same order
+        # (what an option needs and excludes too).
+        [ "$(grep -E '^  -' "$work/out" | grep -oE -- '--[a-z0-9-]+')" = \
+            "$(grep -E '^  -' "$work/english" | grep -oE -- '--[a-z0-9-]+')" ] ||
+            fail "$name --help under $variables: the options' lines differ: $(grep -E '^  -' "$work/out" | head -n3)"
         # The option names are the same words.
         [ "$(grep -oE -- '(^| |,)--[a-z0-9-]+' "$work/out" | tr -d ' ,' | sort -u)" = "$options" ] ||
             fail "$name --help under $variables names other options than the English help"
