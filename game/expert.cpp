@@ -168,18 +168,28 @@ struct search::impl {
             far = std::max(far, static_cast<int>(d[c]));
             home += athome(side, c);
         }
+        // An opponent piece that cannot move from my goal, with my pieces
+        // among its walls, leaves the goal unfillable until I step aside,
+        // and a player that looks one move ahead never makes me: such games
+        // never end. Two such pieces side by side wall in each other too.
         int walled = 0;
-        if (pos.goal[side] + 1 >= 10 - 1) {
-            // Nearly home: an opponent piece that cannot leave my goal
-            // leaves it unfillable.
-            const int other = otherside(side);
-            for (int p = 0; p < pos.npieces[other]; ++p) {
-                const int c = pos.piece[other][p];
-                walled += athome(other, c) && !pos.step[c] && !pos.jump[c];
-            }
+        const int other = otherside(side);
+        for (int p = 0; p < pos.npieces[other]; ++p) {
+            const int c = pos.piece[other][p];
+            walled += athome(other, c) && !pos.step[c] && !pos.jump[c] && touches(side, c);
         }
         const int lag = n ? (far * n - sum) / n : 0;
         return w.distance * sum + w.home * home + w.lag * lag + w.walled * walled;
+    }
+
+    // Whether a neighbour of cell c holds a piece of side.
+    bool touches(int side, int c) const
+    {
+        const char mine = sideletter(side);
+        for (const int o : offsets)
+            if (pos.cell[c + o] == mine)
+                return true;
+        return false;
     }
 
     int evaluate(int side) const { return cost(otherside(side)) - cost(side); }
