@@ -32,13 +32,34 @@ const optionword optionwords[] = {
 
 const char playerform[] = "expected H1..H6, optionally :PLIES and ,noopt ,nosort ,nobest";
 
-// The Expert's limits: ",ms=N" milliseconds and ",nodes=N" positions per
-// move.
-struct limitword {
+// The Expert's own words, "name=N": its limits per move, and the weights
+// of its evaluation, for matches that tune them.
+struct expertword {
     std::string_view name;
-    long long most;
+    long long least, most;
+    long long (*get)(const playersettings &);
+    void (*set)(playersettings &, long long);
 };
-const limitword limitwords[] = {{"ms", 3600000}, {"nodes", 1000000000000}};
+template <auto member>
+constexpr expertword limitword(std::string_view name, long long least, long long most)
+{
+    return {name, least, most, [](const playersettings &p) -> long long { return p.*member; },
+            [](playersettings &p, long long v) { p.*member = static_cast<std::remove_reference_t<decltype(p.*member)>>(v); }};
+}
+template <int evalweights::*weight>
+constexpr expertword weightword(std::string_view name)
+{
+    return {name, 0, 1000, [](const playersettings &p) -> long long { return p.weights.*weight; },
+            [](playersettings &p, long long v) { p.weights.*weight = static_cast<int>(v); }};
+}
+const expertword expertwords[] = {
+    limitword<&playersettings::millis>("ms", 1, 3600000),
+    limitword<&playersettings::nodes>("nodes", 1, 1000000000000),
+    weightword<&evalweights::distance>("distance"),
+    weightword<&evalweights::home>("home"),
+    weightword<&evalweights::lag>("lag"),
+    weightword<&evalweights::walled>("walled"),
+};
 
 } // namespace
 
@@ -92,19 +113,17 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         const auto equals = word.find('=');
         if (equals != std::string_view::npos) {
             const std::string_view name = word.substr(0, equals);
-            const auto l = std::find_if(std::begin(limitwords), std::end(limitwords),
-                                        [&](const limitword &l) { return name == l.name; });
-            if (l == std::end(limitwords) || p.heuristic != 5)
-                return fail("only H6 takes a limit, ms=N or nodes=N");
+            const auto l = std::find_if(std::begin(expertwords), std::end(expertwords),
+                                        [&](const expertword &l) { return name == l.name; });
+            if (l == std::end(expertwords) || p.heuristic != 5)
+                return fail("only H6 takes ms=N, nodes=N or an evaluation weight");
             long long value = 0;
             std::string digits(word.substr(equals + 1));
             if (digits.empty() || digits[0] == '-' || !decimal(digits).empty() ||
-                !CLI::detail::lexical_cast(digits, value) || value < 1 || value > l->most)
-                return fail(std::string(name) + " must be a whole number from 1 to " + std::to_string(l->most));
-            if (name == "ms")
-                p.millis = static_cast<int>(value);
-            else
-                p.nodes = value;
+                !CLI::detail::lexical_cast(digits, value) || value < l->least || value > l->most)
+                return fail(std::string(name) + " must be a whole number from " + std::to_string(l->least) +
+                            " to " + std::to_string(l->most));
+            l->set(p, value);
             continue;
         }
         const auto w = std::find_if(std::begin(optionwords), std::end(optionwords),
@@ -112,7 +131,7 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         if (w == std::end(optionwords)) {
             std::string why = "unknown option '";
             why += word;
-            why += "' (options are noopt, nosort, nobest; for H6 also ms=N, nodes=N)";
+            why += "' (options are noopt, nosort, nobest; for H6 also ms=N, nodes=N and the weights)";
             return fail(why);
         }
         p.*w->flag = word == w->on;
@@ -134,10 +153,10 @@ std::string playername(const playersettings &p)
             name += w.off;
         }
     }
-    if (p.millis)
-        name += ",ms=" + std::to_string(p.millis);
-    if (p.nodes)
-        name += ",nodes=" + std::to_string(p.nodes);
+    // An Expert's word only where it differs from the game's own setting.
+    for (const expertword &w : expertwords)
+        if (w.get(p) != w.get(playersettings{}))
+            name += "," + std::string(w.name) + "=" + std::to_string(w.get(p));
     return name;
 }
 

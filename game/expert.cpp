@@ -155,34 +155,50 @@ struct search::impl {
     void make(move m) { keyed.play(m.from, m.to); }
     void unmake(move m) { keyed.unplay(m.from, m.to); }
 
-    // What side still has to do, in eighths of a step: the larger, the
-    // further from the goal.
-    int cost(int side) const
+    // One side's part of the evaluation.
+    struct sidecount {
+        int cost;     // what the side still has to do, in eighths of a step
+        int walledin; // its pieces that cannot leave home, the other side's among their walls
+    };
+
+    sidecount count(int side) const
     {
         const unsigned char *d = dist.d[side];
         const int n = pos.npieces[side];
-        int sum = 0, far = 0, home = 0;
+        const int other = otherside(side);
+        int sum = 0, far = 0, home = 0, walledin = 0;
         for (int p = 0; p < n; ++p) {
             const int c = pos.piece[side][p];
             sum += d[c];
             far = std::max(far, static_cast<int>(d[c]));
-            home += athome(side, c);
-        }
-        int walled = 0;
-        if (pos.goal[side] + 1 >= 10 - 1) {
-            // Nearly home: an opponent piece that cannot leave my goal
-            // leaves it unfillable.
-            const int other = otherside(side);
-            for (int p = 0; p < pos.npieces[other]; ++p) {
-                const int c = pos.piece[other][p];
-                walled += athome(other, c) && !pos.step[c] && !pos.jump[c];
+            if (athome(side, c)) {
+                ++home;
+                walledin += !pos.step[c] && !pos.jump[c] && touches(other, c);
             }
         }
         const int lag = n ? (far * n - sum) / n : 0;
-        return w.distance * sum + w.home * home + w.lag * lag + w.walled * walled;
+        return {w.distance * sum + w.home * home + w.lag * lag, walledin};
     }
 
-    int evaluate(int side) const { return cost(otherside(side)) - cost(side); }
+    // Whether a neighbour of cell c holds a piece of side.
+    bool touches(int side, int c) const
+    {
+        const char mine = sideletter(side);
+        for (const int o : offsets)
+            if (pos.cell[c + o] == mine)
+                return true;
+        return false;
+    }
+
+    // An opponent piece that cannot move from my goal, with my pieces among
+    // its walls, leaves the goal unfillable until I step aside, and a player
+    // that looks one move ahead never makes me: such games never end. Two
+    // such pieces side by side wall in each other too.
+    int evaluate(int side) const
+    {
+        const sidecount mine = count(side), theirs = count(otherside(side));
+        return theirs.cost + w.walled * mine.walledin - (mine.cost + w.walled * theirs.walledin);
+    }
 
     void checklimits()
     {

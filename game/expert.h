@@ -11,6 +11,7 @@
 #include <span>
 
 #include "search.h"
+#include "settings.h"
 #include "sides.h"
 
 namespace expert {
@@ -48,13 +49,7 @@ struct result {
     bool stopped = false; // ended by the time, node limit or stop flag
 };
 
-// Weights of the evaluation, in eighths of one step of distance.
-struct weights {
-    int distance = 8; // per step of every piece's distance to its goal
-    int home = 6;     // per piece still in its home camp
-    int lag = 8;      // per step the rearmost piece trails the mean distance
-    int walled = 64;  // per opponent piece that cannot leave its home (my goal)
-};
+using weights = evalweights;
 
 class search {
 public:

@@ -380,6 +380,7 @@ searchresult searcher::choosemove(const char *board, char side, const playersett
         limits.millis = settings.millis > 0 ? settings.millis : expert::gamemillis;
         limits.nodes = settings.nodes;
         limits.forwardonly = settings.optmovegen;
+        expertsearch->eval = settings.weights;
         const expert::result r = expertsearch->choose(board, sideindex(side), limits, seen, &stopflag);
         nodes = r.nodes;
         result.stopped = stopped();

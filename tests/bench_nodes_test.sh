@@ -10,13 +10,14 @@ set -u
 cli=$1
 failed=0
 check() {
-    local recorded=$(cat "$1") out total
+    local file=$1 recorded out total
+    recorded=$(cat "$file")
     shift
     out=$("$cli" bench "$@") || { echo "FAIL: bench $* exits with $?"; failed=1; return; }
     total=$(tail -1 <<<"$out" | sed -n 's/^nodes searched: \([0-9]*\)$/\1/p')
     if [ "$total" != "$recorded" ]; then
         echo "$out"
-        echo "FAIL: bench $* searched '$total' nodes, $(basename "$1") records $recorded"
+        echo "FAIL: bench $* searched '$total' nodes, $(basename "$file") records $recorded"
         failed=1
         return
     fi

@@ -225,10 +225,10 @@ while IFS='|' read -r args expected; do
     [ -s "$work/out" ] && fail "'$args' printed: $(cat "$work/out")"
 done <<'EOF'
 --p1 H7:3 --p2 H1|bad player 'H7:3'
---p1 H4:3,ms=100 --p2 H1|only H6 takes a limit
+--p1 H4:3,ms=100 --p2 H1|only H6 takes ms=N
 --p1 H6:3,ms=0 --p2 H1|ms must be a whole number from 1
 --p1 H6:3,nodes=x --p2 H1|nodes must be a whole number from 1
---p1 H6:3,depth=3 --p2 H1|only H6 takes a limit, ms=N or nodes=N
+--p1 H6:3,depth=3 --p2 H1|only H6 takes ms=N, nodes=N or an evaluation weight
 --p1 H4:3 --p2 Q4|bad player 'Q4'
 --p1 H4:0 --p2 H1|plies must be
 --p1 H4:3,fast --p2 H1|unknown option 'fast'

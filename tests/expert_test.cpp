@@ -164,6 +164,28 @@ TEST_F(expertsearch, NoMoveWhenTheGameIsOverOrNoPieceCanMove)
     EXPECT_EQ(choose(alone, 1, {.depth = 3}).move, (piecemove{}));
 }
 
+// Matches tune the weights through the players' settings: the game's search
+// must hand them to the Expert unchanged.
+TEST_F(expertsearch, TheSettingsWeightsAreTheOnesItScoresWith)
+{
+    const benchpositions::position &p = benchpositions::midgame().front();
+    playersettings settings{.heuristic = 5, .plies = 4};
+    settings.weights.lag = 40;
+    settings.weights.home = 0;
+    std::mt19937 gen(1);
+    searcher viasettings;
+    const searchresult r = viasettings.choosemove(p.board, p.side, settings, gen);
+
+    expert::search direct;
+    direct.eval = settings.weights;
+    const expert::result same = direct.choose(p.board, sideindex(p.side), {.depth = 4});
+    EXPECT_EQ(r.move, same.move);
+    EXPECT_EQ(r.nodes, same.nodes);
+    expert::search standard;
+    EXPECT_NE(standard.choose(p.board, sideindex(p.side), {.depth = 4}).nodes, same.nodes)
+        << "the weights change nothing";
+}
+
 TEST_F(expertsearch, ZobristKeyAfterPlayAndUnplayEqualsTheKeyFromScratch)
 {
     struct sequence {

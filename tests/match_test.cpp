@@ -84,6 +84,9 @@ TEST(ParsePlayer, ReadsHeuristicPliesAndOptions)
         {"H6:8", {5, 8, true, true, true}, "H6:8"},
         {"H6:6,ms=250", {5, 6, true, true, true, 250, 0}, "H6:6,ms=250"},
         {"H6:7,nodes=100000,ms=50", {5, 7, true, true, true, 50, 100000}, "H6:7,ms=50,nodes=100000"},
+        // The Expert's weights, named only where they differ from its own.
+        {"H6:4,lag=12,home=0,walled=64", {5, 4, true, true, true, 0, 0, {8, 0, 12, 64}}, "H6:4,home=0,lag=12"},
+        {"H6:4,distance=9,nodes=5", {5, 4, true, true, true, 0, 5, {9, 6, 8, 64}}, "H6:4,nodes=5,distance=9"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,10 +114,14 @@ TEST(ParsePlayer, RejectsBadDescriptionsWithAReason)
         {"H", "expected H1..H6"},
         {"H0", "expected H1..H6"},
         {"H7:3", "expected H1..H6"},
-        {"H5:3,ms=10", "only H6 takes a limit"},
+        {"H5:3,ms=10", "only H6 takes ms=N"},
         {"H6:3,ms=-1", "ms must be a whole number"},
         {"H6:3,nodes=0", "nodes must be a whole number"},
         {"H6:3,ms=3600001", "ms must be a whole number from 1 to 3600000"},
+        {"H4:3,lag=4", "only H6 takes ms=N, nodes=N or an evaluation weight"},
+        {"H6:3,lag=1001", "lag must be a whole number from 0 to 1000"},
+        {"H6:3,home=-1", "home must be a whole number from 0 to 1000"},
+        {"H6:3,speed=2", "only H6 takes"},
         {"X4:3", "expected H1..H6"},
         {"4:3", "expected H1..H6"},
         {"H43", "expected H1..H6"},
@@ -226,6 +233,26 @@ TEST(PlayGame, GameWithoutWinnerAtTheLimitIsUnfinished)
         EXPECT_EQ(g.side[1].moves, 2);
     }
     EXPECT_EQ(games[0].end, gameend::movelimit);
+}
+
+// Games a one-ply player once kept from ending: its last piece stayed in the
+// Expert's goal, walled in by the Expert's own pieces, and neither side ever
+// moved to free it.
+TEST(PlayGame, ExpertLeavesAStragglerAWayOut)
+{
+    const struct {
+        const char *opponent;
+        int game;
+    } cases[] = {{"H2:1", 2}, {"H2:1", 20}, {"H2:1", 28}, {"H2:1", 38}, {"H3:1", 28}, {"H3:1", 32}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.opponent) + " game " + std::to_string(c.game));
+        matchsetup setup;
+        setup.players[0] = player("H6:8,nodes=20000");
+        setup.players[1] = player(c.opponent);
+        const gameresult g = playmatchgame(setup, c.game);
+        EXPECT_EQ(g.end, gameend::won);
+        EXPECT_EQ(g.winner, g.swapped ? 1 : 0) << "the Expert is Player " << (g.swapped ? 2 : 1);
+    }
 }
 
 TEST(MatchTally, AddsUpPlayersNotSides)
