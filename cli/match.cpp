@@ -45,6 +45,8 @@ const char description[] =
                              "  The three options are on unless turned off, as in the game.\n"
                              "  ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)\n"
                              "  ,nodes=N  H6 only: at most N positions per move (default no limit)\n"
+                             "  ,distance=N ,home=N ,lag=N ,walled=N\n"
+                             "            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)\n"
                              "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250");
 
 // %1: the number of openings of the suite, %2: their moves.

@@ -51,8 +51,9 @@ for command in "${commands[@]}"; do
         grep -qx "$options_heading" "$work/out" || fail "$name --help under $variables: no heading '$options_heading'"
         grep -qF -e "$statuses" "$work/out" || fail "$name --help under $variables: no '$statuses'"
         # Every English line is translated, apart from what stays as written:
-        # lines of commands, output, notation and option names alone.
-        grep -vxE '|Options:|.*(chinesecheckers-cli [a-z]|FROM TO|game over|Movegen overflow|248 214|Examples|H<heuristic>|  echo ).*|[ -]*--[a-z0-9-]+.*|  -h,--help.*' \
+        # lines of commands, output, notation and option names alone (also a
+        # line of the Expert's words alone, such as ,lag=N).
+        grep -vxE '|Options:|.*(chinesecheckers-cli [a-z]|FROM TO|game over|Movegen overflow|248 214|Examples|H<heuristic>|  echo ).*|[ -]*--[a-z0-9-]+.*|  -h,--help.*|  (,[a-z]+=N ?)+' \
             "$work/english" | while IFS= read -r line; do
             grep -qxF -e "$line" "$work/out" && echo "$line"
         done >"$work/untranslated"

@@ -639,6 +639,8 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   The three options are on unless turned off, as in the game.
   ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
   ,nodes=N  H6 only: at most N positions per move (default no limit)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)
   Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
         <translation>Spielt Partien zwischen zwei Computerspielern, in Paaren: Jedes Paar beginnt
 zweimal mit derselben Eröffnung, wobei der erste Spieler (--p1) in der ersten
@@ -658,6 +660,8 @@ PLAYER ist H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   Die drei Optionen sind an, solange sie nicht abgeschaltet sind, wie im Spiel.
   ,ms=N     nur H6: höchstens N ms je Zug (Vorgabe 2000, wie im Spiel)
   ,nodes=N  nur H6: höchstens N Stellungen je Zug (Vorgabe: keine Grenze)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            nur H6: die Gewichte seiner Bewertung (im Spiel 8, 6, 8, 64)
   Beispiele: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
     </message>
     <message>

@@ -638,6 +638,8 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   The three options are on unless turned off, as in the game.
   ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
   ,nodes=N  H6 only: at most N positions per move (default no limit)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)
   Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
         <translation>Juega partidas entre dos jugadores ordenador, en parejas: cada pareja empieza
 dos veces desde la misma apertura, con el primer jugador (--p1) como jugador 1
@@ -659,6 +661,8 @@ PLAYER es H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   ,ms=N     solo H6: como mucho N milisegundos por jugada (por omisión 2000,
             como en el juego)
   ,nodes=N  solo H6: como mucho N posiciones por jugada (por omisión sin límite)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            solo H6: los pesos de su evaluación (en el juego 8, 6, 8, 64)
   Ejemplos: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
     </message>
     <message>

@@ -638,6 +638,8 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   The three options are on unless turned off, as in the game.
   ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
   ,nodes=N  H6 only: at most N positions per move (default no limit)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)
   Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
         <translation>Joue des parties entre deux joueurs ordinateur, par paires : chaque paire part
 deux fois de la même ouverture, le premier joueur (--p1) étant le Joueur 1
@@ -659,6 +661,8 @@ PLAYER s&apos;écrit H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest
   ,ms=N     H6 seulement : au plus N millisecondes par coup (par défaut 2000,
             comme dans le jeu)
   ,nodes=N  H6 seulement : au plus N positions par coup (par défaut sans limite)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 seulement : les poids de son évaluation (dans le jeu 8, 6, 8, 64)
   Exemples : H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
     </message>
     <message>

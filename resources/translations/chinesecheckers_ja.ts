@@ -635,6 +635,8 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   The three options are on unless turned off, as in the game.
   ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
   ,nodes=N  H6 only: at most N positions per move (default no limit)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)
   Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
         <translation>2 人のコンピューター プレイヤーの対局をペアで行います。各ペアは同じ
 オープニングから 2 回始め、最初のプレイヤー (--p1) が 1 局目でプレイヤー1
@@ -653,6 +655,8 @@ PLAYER は H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   3 つのオプションは、ゲームと同じく、切らない限り有効です。
   ,ms=N     H6 のみ: 1 手最大 N ミリ秒 (既定 2000、ゲームと同じ)
   ,nodes=N  H6 のみ: 1 手最大 N 局面 (既定は制限なし)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 のみ: 評価の重み (ゲームでは 8, 6, 8, 64)
   例: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
     </message>
     <message>

@@ -629,6 +629,8 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   The three options are on unless turned off, as in the game.
   ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
   ,nodes=N  H6 only: at most N positions per move (default no limit)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)
   Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
         <translation>让两个电脑玩家成对对局：每对从同一开局开始两次，第一个玩家（--p1）在第一局中
 是玩家 1（绿色，从下方的角出发，先走），第二个玩家（--p2）在另一局中是玩家 1，
@@ -644,6 +646,8 @@ PLAYER 的写法为 H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   这三个选项除非关闭，否则都是开启的，与游戏中相同。
   ,ms=N     仅限 H6：每步最多 N 毫秒（默认 2000，与游戏中相同）
   ,nodes=N  仅限 H6：每步最多 N 个局面（默认不限）
+  ,distance=N ,home=N ,lag=N ,walled=N
+            仅限 H6：其评估的权重（游戏中为 8、6、8、64）
   示例：H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
     </message>
     <message>

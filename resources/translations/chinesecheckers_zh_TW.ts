@@ -629,6 +629,8 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   The three options are on unless turned off, as in the game.
   ,ms=N     H6 only: at most N milliseconds per move (default 2000, as in the game)
   ,nodes=N  H6 only: at most N positions per move (default no limit)
+  ,distance=N ,home=N ,lag=N ,walled=N
+            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)
   Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</source>
         <translation>讓兩個電腦玩家成對對局：每對從同一開局開始兩次，第一個玩家（--p1）在第一局中
 是玩家 1（綠色，從下方的角出發，先走），第二個玩家（--p2）在另一局中是玩家 1，
@@ -644,6 +646,8 @@ PLAYER 的寫法為 H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   這三個選項除非關閉，否則都是開啟的，與遊戲中相同。
   ,ms=N     僅限 H6：每步最多 N 毫秒（預設 2000，與遊戲中相同）
   ,nodes=N  僅限 H6：每步最多 N 個局面（預設不限）
+  ,distance=N ,home=N ,lag=N ,walled=N
+            僅限 H6：其評估的權重（遊戲中為 8、6、8、64）
   範例：H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250</translation>
     </message>
     <message>
