@@ -13,12 +13,11 @@
 #include "board.h"
 #include "bounds.h"
 #include "cli.h"
-#include "expert.h"
 #include "match.h"
 #include "positions.h"
-#include "search.h"
+#include "game.h"
+#include "player.h"
 #include "settings.h"
-#include "state.h"
 
 namespace {
 
@@ -30,27 +29,25 @@ struct figures {
     double worst = 0;
 };
 
-// The Expert's move on board with these limits, from a fresh search.
-expert::result expertmove(const char *board, char side, const expert::limits &limits)
+// The move of computer on a benchmark position within limits.
+choice movefor(player &computer, const benchpositions::position &p, const searchlimits &limits)
 {
-    expert::search player;
-    return player.choose(board, sideindex(side), limits);
+    boardcells cells;
+    copyboard(p.board, cells.data());
+    std::mt19937 unused; // searching players draw no random numbers
+    const std::atomic<bool> never{false};
+    return computer.choose(game(cells, sideindex(p.side)), limits, unused, never);
 }
 
-// Every position searched once with s.
+// Every position searched once with s, depth plies deep. No time limit, so
+// that the total is the same on every machine.
 figures run(const playersettings &s)
 {
-    searcher search;
-    std::mt19937 unused; // searching players draw no random numbers
+    const std::unique_ptr<player> computer = makeplayer(s);
     figures f;
     for (const auto &p : benchpositions::midgame()) {
         const auto start = clock::now();
-        // The Expert without the game's time cap, so that the total is the
-        // same on every machine.
-        const nodecount nodes =
-            s.heuristic == 5
-                ? expertmove(p.board, p.side, {.depth = s.plies, .forwardonly = s.optmovegen}).nodes
-                : search.choosemove(p.board, p.side, s, unused).nodes;
+        const nodecount nodes = movefor(*computer, p, {.depth = s.plies}).nodes;
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
         f.nodes += nodes;
         f.seconds += seconds;
@@ -61,18 +58,19 @@ figures run(const playersettings &s)
 
 // The depth the Expert finishes in one second, from the opening and over
 // the mid-game positions.
-void depthpersecond()
+void depthpersecond(const playersettings &s)
 {
-    const expert::limits second{.depth = 0, .nodes = 0, .millis = 1000};
-    char initial[boardsize];
-    initboard(initial);
-    const expert::result opening = expertmove(initial, 'o', second);
+    const searchlimits second{.millis = 1000};
+    benchpositions::position initial;
+    initial.side = 'o';
+    initboard(initial.board);
+    const choice opening = movefor(*makeplayer(s), initial, second);
     std::printf("\ndepth in one second: opening %d (%lld nodes)", opening.depth,
                 static_cast<long long>(opening.nodes));
     int least = 1000, most = 0, sum = 0;
     long long searched = 0;
     for (const auto &p : benchpositions::midgame()) {
-        const expert::result r = expertmove(p.board, p.side, second);
+        const choice r = movefor(*makeplayer(s), p, second);
         least = std::min(least, r.depth);
         most = std::max(most, r.depth);
         sum += r.depth;
@@ -88,7 +86,7 @@ int runbench(playersettings player, bool persecond)
     const int positions = static_cast<int>(benchpositions::midgame().size());
     std::printf("%d built-in mid-game positions, \"%s\", searched as %s at 1 to %d plies;\n"
                 "times in ms, per move the mean and the worst\n\n",
-                positions, heuristicnames[player.heuristic], playername(player).c_str(), player.plies);
+                positions, kindof(player.heuristic).heuristicname, playername(player).c_str(), player.plies);
     std::printf("plies       nodes      time     nodes/s      mean     worst\n");
     long long total = 0;
     const int deepest = player.plies;
@@ -103,8 +101,8 @@ int runbench(playersettings player, bool persecond)
         if (outputfailed())
             return exitfailed;
     }
-    if (persecond && player.heuristic == 5)
-        depthpersecond();
+    if (persecond && player.heuristic == playerkind::expert)
+        depthpersecond(player);
     std::printf("\nnodes searched: %lld\n", total);
     return exitok;
 }
@@ -114,6 +112,7 @@ int runbench(playersettings player, bool persecond)
 command addbench(CLI::App &tool)
 {
     auto player = std::make_shared<playersettings>(playersettings{.plies = 5});
+    auto setting = std::make_shared<int>(settingof(player->heuristic));
     CLI::App *bench =
         tool.add_subcommand("bench", translated(QT_TRANSLATE_NOOP("cli", "speed of the search on built-in positions")));
     bench->footer(translated(
@@ -128,15 +127,18 @@ command addbench(CLI::App &tool)
     CLI::Option *options[] = {
         addnumber(*bench, "--plies", player->plies, translated(QT_TRANSLATE_NOOP("cli", "deepest search (default 5)")))
             ->check(CLI::Range(1, maxplies)),
-        addnumber(*bench, "--heuristic", player->heuristic,
+        addnumber(*bench, "--heuristic", *setting,
                   translated(QT_TRANSLATE_NOOP("cli", "heuristic setting, 1 to 5 (default 3, \"%1\")"),
-                             {dialogtext(heuristicnames[3])}))
-            ->check(CLI::Range(1, 5)),
+                             {playerstext(kindof(player->heuristic).heuristicname)}))
+            ->check(CLI::Range(1, static_cast<int>(playerkinds().size()) - 1)),
     };
     for (CLI::Option *o : options)
         o->excludes(byname)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    bench->callback([player] {
-        if (player->heuristic == 0)
+    CLI::Option *heuristic = options[1];
+    bench->callback([player, setting, heuristic] {
+        if (heuristic->count())
+            player->heuristic = *kindofsetting(*setting);
+        if (player->heuristic == playerkind::random)
             throw CLI::ValidationError("--player", "a random player (H1) does not search");
     });
     auto persecond = std::make_shared<bool>(false);

@@ -17,17 +17,17 @@
 #include "overflows.h"
 #include "position.h"
 #include "rules.h"
-#include "search.h"
+#include "game.h"
+#include "player.h"
 #include "settings.h"
-#include "state.h"
 
 namespace {
 
 std::string description()
 {
     std::vector<std::string> names;
-    for (int k = 1; k <= 5; ++k)
-        names.push_back(dialogtext(heuristicnames[k]));
+    for (const kindinfo &k : playerkinds().subspan(1))
+        names.push_back(playerstext(k.heuristicname));
     return translated(QT_TRANSLATE_NOOP("cli",
                                         "The computer's move for each position read from standard input, one a\n"
                                         "line: the side to move (o or r), one space, and the board as its 289 cell\n"
@@ -85,9 +85,10 @@ const CLI::Validator dialogplies(
     },
     "INT<=" + std::to_string(maxplies));
 
-int answer(const playersettings &player)
+int answer(const playersettings &settings)
 {
-    searcher search;
+    const std::unique_ptr<player> computer = makeplayer(settings);
+    const std::atomic<bool> never{false};
     // A random player (--player H1) draws from the sequence the game's own
     // generator starts with.
     std::mt19937 gen;
@@ -121,7 +122,10 @@ int answer(const playersettings &player)
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
-        const searchresult chosen = search.choosemove(pos.board, pos.side, player, gen);
+        boardcells cells;
+        copyboard(pos.board, cells.data());
+        const game position(cells, sideindex(pos.side));
+        const choice chosen = computer->choose(position, limitsof(settings, gamemillis), gen, never);
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         std::printf("%d %d %lld %lld\n", chosen.move.from, chosen.move.to,
@@ -143,6 +147,7 @@ int answer(const playersettings &player)
 command addbest(CLI::App &tool)
 {
     auto player = std::make_shared<playersettings>();
+    auto setting = std::make_shared<int>(0);
     CLI::App *best = tool.add_subcommand(
         "best", translated(QT_TRANSLATE_NOOP("cli", "the computer's move for positions read from standard input")));
     best->footer(description() + "\n\n" + example());
@@ -150,9 +155,9 @@ command addbest(CLI::App &tool)
     CLI::Option *byname =
         addplayer(*best, "--player", *player,
                   translated(QT_TRANSLATE_NOOP("cli", "the computer player, as in match: H4:3, H5:4,nosort")));
-    CLI::Option *heuristic = addnumber(*best, "--heuristic", player->heuristic,
+    CLI::Option *heuristic = addnumber(*best, "--heuristic", *setting,
                                        translated(QT_TRANSLATE_NOOP("cli", "the heuristic setting, 1 to 5 (below)")))
-                                 ->check(CLI::Range(1, 5));
+                                 ->check(CLI::Range(1, static_cast<int>(playerkinds().size()) - 1));
     CLI::Option *plies =
         addnumber(*best, "--plies", player->plies,
                   translated(QT_TRANSLATE_NOOP("cli", "search depth in plies, at most %1; 1 or less searches one ply"),
@@ -161,11 +166,11 @@ command addbest(CLI::App &tool)
     CLI::Option *off[] = {
         best->add_flag("--no-optmovegen")
             ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\" (search backward moves too)"),
-                                     {dialogtext("Optimize Movegen")})),
+                                     {playerstext(speedoptions()[0].caption)})),
         best->add_flag("--no-sortmoves")
-            ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Sort Moves")})),
+            ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {playerstext(speedoptions()[1].caption)})),
         best->add_flag("--no-bestmovefirst")
-            ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {dialogtext("Best Move First")})),
+            ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {playerstext(speedoptions()[2].caption)})),
     };
     heuristic->needs(plies);
     plies->needs(heuristic);
@@ -180,6 +185,7 @@ command addbest(CLI::App &tool)
 
     return {best, [=] {
                 if (!byname->count()) {
+                    player->heuristic = *kindofsetting(*setting);
                     player->optmovegen = !off[0]->count();
                     player->sortmoves = !off[1]->count();
                     player->bestmovefirst = !off[2]->count();

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "match.h"
+#include "player.h"
 #include "settings.h"
 
 // The tool's exit statuses, the same for every command. A write to a closed
@@ -29,9 +30,9 @@ extern const char exitstatustext[];
 // translation tools find it. Each value takes the place of the lowest
 // numbered %1, %2, ... left, as QString::arg does.
 std::string translated(const char *text, const std::vector<std::string> &values = {});
-// A caption of the game's configuration dialog ("Sort Moves") as the game
-// shows it in the user's language.
-std::string dialogtext(const char *text);
+// A name of a player or of a speed option (player.h) as the game shows it in
+// the user's language.
+std::string playerstext(const char *text);
 
 struct command {
     CLI::App *parser;

@@ -560,8 +560,8 @@ command addmatch(CLI::App &tool)
     matchsetup &m = o->setup;
     CLI::App *match = tool.add_subcommand(
         "match", translated(QT_TRANSLATE_NOOP("cli", "games between two computer players, in colour-swapped pairs")));
-    match->footer(translated(description, {std::to_string(maxplies), dialogtext("Optimize Movegen"),
-                                           dialogtext("Sort Moves"), dialogtext("Best Move First")}) +
+    match->footer(translated(description, {std::to_string(maxplies), playerstext(speedoptions()[0].caption),
+                                           playerstext(speedoptions()[1].caption), playerstext(speedoptions()[2].caption)}) +
                   "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}));
 
     addplayer(*match, "--p1", m.players[0],

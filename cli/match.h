@@ -4,7 +4,9 @@
 // command line so that tests can drive them directly.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,24 +19,10 @@
 #include <nlohmann/json.hpp>
 
 #include "elo.h"
-#include "search.h"
+#include "game.h"
+#include "player.h"
 #include "settings.h"
 #include "sides.h"
-
-// Numbers on the command line are decimal, as a user writes them: left to
-// itself the option parser reads 010 as octal 8 and 0x10 as 16. Takes an
-// optional '-' and digits, drops leading zeros from text and returns "", or
-// returns what is wrong.
-std::string decimal(std::string &text);
-
-// Reads "H<1-6>[:<plies>][,noopt][,nosort][,nobest]" (also "opt", "sort",
-// "best" to say the default aloud), and for H6 ",ms=N" and ",nodes=N". On failure returns nothing and says why
-// in error.
-std::optional<playersettings> parseplayer(std::string_view text, std::string &error);
-
-// The short form of a player, the one parseplayer reads: "H4:3",
-// "H3:5,noopt,nobest", "H1" (a random player's search settings are unused).
-std::string playername(const playersettings &p);
 
 struct sidestats {
     int moves = 0;  // moves the player chose itself (opening plies not counted)
@@ -63,18 +51,19 @@ struct gameresult {
 };
 
 // Plays one game from the initial position, Player 1 first: the opening's
-// moves, then each side's moves chosen as the computer player chooses them,
-// until a side fills its goal camp or maxmoves turns have been played.
-// Random numbers come from gen. Calls progress, when given, after every turn
-// with the number of turns so far. Touches no global: games can be played on
-// several threads at once.
-gameresult playgame(const playersettings (&players)[2], int maxmoves,
-                    const std::vector<piecemove> &opening, std::mt19937 &gen,
+// moves, then each side's moves as its player chooses them (sides[0] plays
+// Player 1), each within the limits its settings give (the game's time
+// where an Expert gives none), until a side fills its goal camp or maxmoves
+// turns have been played. Random numbers come from gen. Calls progress, when
+// given, after every turn with the number of turns so far. Once stop is set
+// the game ends at the move under way, a result of no use. Touches no
+// global: games can be played on several threads at once.
+gameresult playgame(player *const (&sides)[2], int maxmoves, const std::vector<piecemove> &opening,
+                    std::mt19937 &gen, const std::atomic<bool> &stop,
                     const std::function<void(int)> &progress = {});
 
-// The same with search, which another thread may stop: the game then ends
-// at the stopped move, a result of no use.
-gameresult playgame(searcher &search, const playersettings (&players)[2], int maxmoves,
+// The same with players made for the game from their settings.
+gameresult playgame(const playersettings (&players)[2], int maxmoves,
                     const std::vector<piecemove> &opening, std::mt19937 &gen,
                     const std::function<void(int)> &progress = {});
 
@@ -114,12 +103,19 @@ struct matchsetup {
 // for a random one).
 std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index);
 
+// The two players of a match as one thread plays them, made once and kept
+// from game to game, and the flag that stops the game under way.
+struct matchplayers {
+    explicit matchplayers(const matchsetup &setup);
+    std::unique_ptr<player> players[2]; // the first player, the second
+    std::atomic<bool> stop{false};
+};
+
 // Game number game (from 1) of the whole match: its opening, its colours,
 // its random numbers.
-gameresult playmatchgame(const matchsetup &setup, int game,
-                         const std::function<void(int)> &progress = {});
-// The same with search (see playgame).
-gameresult playmatchgame(searcher &search, const matchsetup &setup, int game,
+gameresult playmatchgame(const matchsetup &setup, int game, const std::function<void(int)> &progress = {});
+// The same with the players of a thread (see playgame).
+gameresult playmatchgame(matchplayers &players, const matchsetup &setup, int game,
                          const std::function<void(int)> &progress = {});
 
 // A match's results added up game by game, in any order, without keeping

@@ -14,10 +14,10 @@
 
 namespace {
 
-gameresult playnumbered(const matchsetup &setup, int n, searcher &search,
+gameresult playnumbered(const matchsetup &setup, int n, matchplayers &players,
                         const std::function<void(int)> &progress = {})
 {
-    return playmatchgame(search, setup, setup.firstgame + n - 1, progress);
+    return playmatchgame(players, setup, setup.firstgame + n - 1, progress);
 }
 
 // The games of a match and the threads that play them. The threads take
@@ -40,10 +40,10 @@ public:
     bool start(int jobs, std::string &error)
     {
         for (int k = 0; k < jobs; ++k)
-            searchers.push_back(std::make_unique<searcher>());
+            players.push_back(std::make_unique<matchplayers>(setup));
         try {
             for (int k = 0; k < jobs; ++k)
-                threads.emplace_back([this, k] { work(*searchers[static_cast<std::size_t>(k)]); });
+                threads.emplace_back([this, k] { work(*players[static_cast<std::size_t>(k)]); });
         } catch (const std::system_error &e) {
             error = std::string("cannot start a thread: ") + e.what();
             return false;
@@ -72,12 +72,12 @@ public:
             std::lock_guard lock(mutex);
             abandoned = true;
         }
-        for (auto &s : searchers)
-            s->stop();
+        for (auto &p : players)
+            p->stop = true;
     }
 
 private:
-    void work(searcher &search)
+    void work(matchplayers &mine)
     {
         for (;;) {
             int n;
@@ -87,7 +87,7 @@ private:
                     return;
                 n = next++;
             }
-            gameresult g = playnumbered(setup, n, search);
+            gameresult g = playnumbered(setup, n, mine);
             {
                 std::lock_guard lock(mutex);
                 if (abandoned)
@@ -107,7 +107,7 @@ private:
     int over = 0;                       // games over
     std::map<int, gameresult> waiting;  // over, not yet taken
     bool abandoned = false;
-    std::vector<std::unique_ptr<searcher>> searchers;
+    std::vector<std::unique_ptr<matchplayers>> players;
     std::vector<std::thread> threads;
 };
 
@@ -129,9 +129,9 @@ bool playgames(const matchsetup &setup, int ngames, int jobs,
     if (jobs > ngames)
         jobs = ngames;
     if (jobs <= 1) {
-        searcher search;
+        matchplayers players(setup);
         for (int n = 1; n <= ngames; ++n) {
-            const gameresult g = playnumbered(setup, n, search, [&](int) { tick(n - 1); });
+            const gameresult g = playnumbered(setup, n, players, [&](int) { tick(n - 1); });
             if (!done(n, g))
                 return false;
             tick(n);

@@ -7,276 +7,111 @@
 #include <set>
 #include <string>
 
-#include <CLI/TypeTools.hpp>
-
 #include "board.h"
 #include "bounds.h"
-#include "expert.h"
 #include "openings.h"
 #include "rules.h"
-#include "search.h"
 #include "sides.h"
-
-namespace {
-
-struct optionword {
-    std::string_view on, off;
-    bool playersettings::*flag;
-};
-
-const optionword optionwords[] = {
-    {"opt", "noopt", &playersettings::optmovegen},
-    {"sort", "nosort", &playersettings::sortmoves},
-    {"best", "nobest", &playersettings::bestmovefirst},
-};
-
-const char playerform[] = "expected H1..H6, optionally :PLIES and ,noopt ,nosort ,nobest";
-
-// The Expert's own words, "name=N": its limits per move, and the weights
-// of its evaluation, for matches that tune them.
-struct expertword {
-    std::string_view name;
-    long long least, most;
-    long long (*get)(const playersettings &);
-    void (*set)(playersettings &, long long);
-};
-template <auto member>
-constexpr expertword limitword(std::string_view name, long long least, long long most)
-{
-    return {name, least, most, [](const playersettings &p) -> long long { return p.*member; },
-            [](playersettings &p, long long v) { p.*member = static_cast<std::remove_reference_t<decltype(p.*member)>>(v); }};
-}
-template <int evalweights::*weight>
-constexpr expertword weightword(std::string_view name)
-{
-    return {name, 0, 1000, [](const playersettings &p) -> long long { return p.weights.*weight; },
-            [](playersettings &p, long long v) { p.weights.*weight = static_cast<int>(v); }};
-}
-const expertword expertwords[] = {
-    limitword<&playersettings::millis>("ms", 1, 3600000),
-    limitword<&playersettings::nodes>("nodes", 1, 1000000000000),
-    weightword<&evalweights::distance>("distance"),
-    weightword<&evalweights::home>("home"),
-    weightword<&evalweights::lag>("lag"),
-    weightword<&evalweights::walled>("walled"),
-};
-
-} // namespace
-
-std::string decimal(std::string &text)
-{
-    const std::size_t sign = text.starts_with('-') ? 1 : 0;
-    if (text.size() == sign || text.find_first_not_of("0123456789", sign) != std::string::npos)
-        return "'" + text + "' is not a decimal number";
-    const std::size_t digit = std::min(text.find_first_not_of('0', sign), text.size() - 1);
-    text.erase(sign, digit - sign);
-    return {};
-}
-
-std::optional<playersettings> parseplayer(std::string_view text, std::string &error)
-{
-    const auto fail = [&](std::string_view why) {
-        error = "bad player '";
-        error += text;
-        error += "': ";
-        error += why;
-        return std::nullopt;
-    };
-    playersettings p;
-    const auto comma = text.find(',');
-    std::string_view head = text.substr(0, comma);
-    std::string_view rest = comma == std::string_view::npos ? "" : text.substr(comma);
-
-    if (head.size() < 2 || (head[0] != 'H' && head[0] != 'h') || head[1] < '1' || head[1] > '6')
-        return fail(playerform);
-    p.heuristic = head[1] - '1';
-    head.remove_prefix(2);
-    if (!head.empty()) {
-        if (head[0] != ':' || head.size() == 1)
-            return fail(playerform);
-        head.remove_prefix(1);
-        // The number as the tool reads numbers; no sign, so that "H4:-3"
-        // does not pass as part of the notation.
-        int plies = 0;
-        std::string digits(head);
-        if (head[0] == '-' || !decimal(digits).empty() || !CLI::detail::lexical_cast(digits, plies) ||
-            plies < 1 || plies > maxplies)
-            return fail("plies must be a whole number from 1 to " + std::to_string(maxplies));
-        p.plies = plies;
-    }
-
-    while (!rest.empty()) {
-        rest.remove_prefix(1); // the comma
-        const auto next = rest.find(',');
-        const std::string_view word = rest.substr(0, next);
-        rest = next == std::string_view::npos ? "" : rest.substr(next);
-        const auto equals = word.find('=');
-        if (equals != std::string_view::npos) {
-            const std::string_view name = word.substr(0, equals);
-            const auto l = std::find_if(std::begin(expertwords), std::end(expertwords),
-                                        [&](const expertword &l) { return name == l.name; });
-            if (l == std::end(expertwords) || p.heuristic != 5)
-                return fail("only H6 takes ms=N, nodes=N or an evaluation weight");
-            long long value = 0;
-            std::string digits(word.substr(equals + 1));
-            if (digits.empty() || digits[0] == '-' || !decimal(digits).empty() ||
-                !CLI::detail::lexical_cast(digits, value) || value < l->least || value > l->most)
-                return fail(std::string(name) + " must be a whole number from " + std::to_string(l->least) +
-                            " to " + std::to_string(l->most));
-            l->set(p, value);
-            continue;
-        }
-        const auto w = std::find_if(std::begin(optionwords), std::end(optionwords),
-                                    [&](const optionword &w) { return word == w.on || word == w.off; });
-        if (w == std::end(optionwords)) {
-            std::string why = "unknown option '";
-            why += word;
-            why += "' (options are noopt, nosort, nobest; for H6 also ms=N, nodes=N and the weights)";
-            return fail(why);
-        }
-        p.*w->flag = word == w->on;
-    }
-    return p;
-}
-
-std::string playername(const playersettings &p)
-{
-    std::string name = "H";
-    name += std::to_string(p.heuristic + 1);
-    if (p.heuristic == 0)
-        return name;
-    name += ':';
-    name += std::to_string(p.plies);
-    for (const optionword &w : optionwords) {
-        if (!(p.*w.flag)) {
-            name += ',';
-            name += w.off;
-        }
-    }
-    // An Expert's word only where it differs from the game's own setting.
-    for (const expertword &w : expertwords)
-        if (w.get(p) != w.get(playersettings{}))
-            name += "," + std::string(w.name) + "=" + std::to_string(w.get(p));
-    return name;
-}
-
-namespace {
-
-// Applies the move of side to board: true when it is one the side can make
-// (a pass only when the side has none).
-bool legalturn(char *board, int side, piecemove m)
-{
-    const char letter = sideletter(side);
-    if (m.from < 0 && m.to < 0) {
-        char map[boardsize];
-        for (int i = 0; i < boardsize; ++i) {
-            if (board[i] != letter)
-                continue;
-            findmoves(board, i, map);
-            for (int j = 0; j < boardsize; ++j)
-                if (map[j])
-                    return false;
-        }
-        return true;
-    }
-    if (m.from < 0 || m.from >= boardsize || m.to < 0 || m.to >= boardsize || board[m.from] != letter)
-        return false;
-    char map[boardsize];
-    findmoves(board, m.from, map);
-    if (!map[m.to])
-        return false;
-    applymove(board, m);
-    return true;
-}
-
-} // namespace
 
 gameresult playgame(const playersettings (&players)[2], int maxmoves,
                     const std::vector<piecemove> &opening, std::mt19937 &gen,
                     const std::function<void(int)> &progress)
 {
-    searcher search;
-    return playgame(search, players, maxmoves, opening, gen, progress);
+    const std::unique_ptr<player> made[2] = {makeplayer(players[0]), makeplayer(players[1])};
+    player *const sides[2] = {made[0].get(), made[1].get()};
+    const std::atomic<bool> never{false};
+    return playgame(sides, maxmoves, opening, gen, never, progress);
 }
 
-gameresult playgame(searcher &search, const playersettings (&players)[2], int maxmoves,
-                    const std::vector<piecemove> &opening, std::mt19937 &gen,
-                    const std::function<void(int)> &progress)
+gameresult playgame(player *const (&sides)[2], int maxmoves, const std::vector<piecemove> &opening,
+                    std::mt19937 &gen, const std::atomic<bool> &stop, const std::function<void(int)> &progress)
 {
-    gameresult game;
-    char board[boardsize];
-    initboard(board);
-    game.openingmoves = static_cast<int>(std::min<std::size_t>(opening.size(), maxmoves));
-    // Every position the game has been through, with the side to move.
-    std::vector<std::uint64_t> keys;
-    for (int turn = 0; turn < maxmoves; ++turn) {
-        const int mover = turn % 2;
-        const char side = sideletter(mover);
-        keys.push_back(expert::keyof(board, mover));
-        sidestats &stats = game.side[mover];
-        piecemove m;
-        bool found;
-        if (turn < game.openingmoves) {
-            m = opening[turn];
-            found = m.from >= 0;
-        } else {
-            const auto start = std::chrono::steady_clock::now();
-            const searchresult chosen = search.choosemove(board, side, players[mover], gen, keys);
-            const auto elapsed = std::chrono::steady_clock::now() - start;
-            if (chosen.stopped)
-                break;
-            m = chosen.move;
-            found = m.from >= 0;
-            game.overflows += chosen.overflows;
-            if (found) {
-                ++stats.moves;
-                stats.nodes += chosen.nodes;
-                stats.time += elapsed;
+    gameresult result;
+    game g(gamerules{.maxplies = maxmoves});
+    result.openingmoves = static_cast<int>(std::min<std::size_t>(opening.size(), maxmoves));
+    playturns(
+        g,
+        [&](const game &g) -> std::optional<piecemove> {
+            const int turn = g.plies();
+            const int mover = g.currentplayer();
+            sidestats &stats = result.side[mover];
+            piecemove m;
+            if (turn < result.openingmoves) {
+                m = opening[turn];
+            } else {
+                const playersettings &s = sides[mover]->settings();
+                const auto start = std::chrono::steady_clock::now();
+                const choice chosen = sides[mover]->choose(g, limitsof(s, gamemillis), gen, stop);
+                const auto elapsed = std::chrono::steady_clock::now() - start;
+                if (chosen.stopped)
+                    return std::nullopt;
+                m = chosen.move;
+                result.overflows += chosen.overflows;
+                if (m.from >= 0) {
+                    ++stats.moves;
+                    stats.nodes += chosen.nodes;
+                    stats.time += elapsed;
+                }
             }
-        }
-        game.moves = turn + 1;
-        if (!found) {
-            ++stats.passes;
-            game.played.push_back({});
-        } else {
-            game.played.push_back(m);
-            applymove(board, m);
-        }
-        if (progress)
-            progress(game.moves);
-        if (found && gameover(board)) {
-            game.winner = mover;
-            game.end = gameend::won;
-            break;
-        }
+            if (m.from < 0)
+                ++stats.passes;
+            return m;
+        },
+        [&](const game &g) {
+            if (progress)
+                progress(g.plies());
+        });
+    result.moves = g.plies();
+    result.played = g.played();
+    const outcome end = g.result();
+    if (end.how == ending::filled) {
+        result.winner = end.winner;
+        result.end = gameend::won;
     }
-    return game;
+    return result;
 }
+
+namespace {
+
+// The random player's moves for the side to move, drawn from gen.
+std::vector<piecemove> randommoves(game &g, std::mt19937 &gen)
+{
+    const std::unique_ptr<player> random = makeplayer({.heuristic = playerkind::random});
+    const std::atomic<bool> never{false};
+    const int first = g.plies();
+    playturns(
+        g, [&](const game &g) { return std::optional(random->choose(g, {}, gen, never).move); },
+        [](const game &) {});
+    return {g.played().begin() + first, g.played().end()};
+}
+
+} // namespace
 
 std::vector<piecemove> randomopening(int plies, std::mt19937 &gen, char *board)
 {
-    std::vector<piecemove> moves;
-    searcher search;
-    initboard(board);
-    for (int turn = 0; turn < plies; ++turn) {
-        const piecemove m = search.choosemove(board, sideletter(turn % 2), {.heuristic = 0}, gen).move;
-        if (m.from >= 0)
-            applymove(board, m);
-        moves.push_back(m);
-        if (m.from >= 0 && gameover(board))
-            break;
-    }
+    game g(gamerules{.maxplies = plies});
+    // A limit of 0 plies is no limit to a game: no opening, no random move.
+    std::vector<piecemove> moves = plies > 0 ? randommoves(g, gen) : std::vector<piecemove>{};
+    copyboard(g.board289(), board);
     return moves;
 }
 
 bool replay(const std::vector<piecemove> &moves, char *board)
 {
-    initboard(board);
-    for (std::size_t turn = 0; turn < moves.size(); ++turn) {
-        if (gameover(board) || !legalturn(board, static_cast<int>(turn % 2), moves[turn]))
-            return false;
-    }
-    return true;
+    game g;
+    auto next = moves.begin();
+    bool good = true;
+    playturns(
+        g,
+        [&](const game &g) -> std::optional<piecemove> {
+            if (next == moves.end())
+                return std::nullopt;
+            good = g.legal(*next);
+            return good ? std::optional(*next++) : std::nullopt;
+        },
+        [](const game &) {});
+    copyboard(g.board289(), board);
+    return good && next == moves.end();
 }
 
 double milliseconds(std::chrono::steady_clock::duration d)
@@ -311,38 +146,35 @@ std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index
         // every time would replay the same games, which would only seem to
         // narrow the error bars. Two random moves, one a side, make it a
         // new opening much like the old.
-        char board[boardsize];
-        initboard(board);
+        game g(gamerules{.maxplies = static_cast<int>(moves.size()) + 2});
         for (const piecemove &m : moves)
-            applymove(board, m);
-        searcher search;
-        const playersettings randomplayer{.heuristic = 0};
-        for (int turn = 0; turn < 2 && !gameover(board); ++turn) {
-            // A side without a move passes: {-1, -1}.
-            const piecemove m = search.choosemove(board, sideletter(turn), randomplayer, gen).move;
-            if (m.from >= 0)
-                applymove(board, m);
+            g.play(m);
+        for (const piecemove &m : randommoves(g, gen))
             moves.push_back(m);
-        }
     }
     return moves;
 }
 
-gameresult playmatchgame(const matchsetup &setup, int game, const std::function<void(int)> &progress)
+matchplayers::matchplayers(const matchsetup &setup)
+    : players{makeplayer(setup.players[0]), makeplayer(setup.players[1])}
 {
-    searcher search;
-    return playmatchgame(search, setup, game, progress);
 }
 
-gameresult playmatchgame(searcher &search, const matchsetup &setup, int game,
+gameresult playmatchgame(const matchsetup &setup, int game, const std::function<void(int)> &progress)
+{
+    matchplayers players(setup);
+    return playmatchgame(players, setup, game, progress);
+}
+
+gameresult playmatchgame(matchplayers &players, const matchsetup &setup, int game,
                          const std::function<void(int)> &progress)
 {
     int index = -1;
     const std::vector<piecemove> opening = pairopening(setup, (game + 1) / 2, index);
     const bool swapped = game % 2 == 0;
-    const playersettings sides[2] = {setup.players[swapped ? 1 : 0], setup.players[swapped ? 0 : 1]};
+    player *const sides[2] = {players.players[swapped ? 1 : 0].get(), players.players[swapped ? 0 : 1].get()};
     std::mt19937 gen = gamegenerator(setup.seed, game);
-    gameresult g = playgame(search, sides, setup.maxmoves, opening, gen, progress);
+    gameresult g = playgame(sides, setup.maxmoves, opening, gen, players.stop, progress);
     g.number = game;
     g.opening = index;
     g.swapped = swapped;
@@ -561,19 +393,20 @@ std::string checkgame(const matchsetup &setup, const gameresult &g)
     if (static_cast<int>(g.played.size()) != g.moves)
         return "\"moves\" is " + std::to_string(g.moves) + " but the record holds " +
                std::to_string(g.played.size()) + " turns";
-    char board[boardsize];
-    initboard(board);
+    game played(gamerules{.maxplies = setup.maxmoves});
     for (std::size_t turn = 0; turn < g.played.size(); ++turn) {
-        if (gameover(board))
+        if (played.result().over())
             return "turn " + std::to_string(turn + 1) + " comes after the end of the game";
-        if (!legalturn(board, static_cast<int>(turn % 2), g.played[turn]))
+        if (!played.legal(g.played[turn]))
             return "turn " + std::to_string(turn + 1) + " is not a move of Player " +
-                   std::to_string(playernumber(static_cast<int>(turn % 2)));
+                   std::to_string(playernumber(played.currentplayer()));
+        played.play(g.played[turn]);
     }
+    const outcome end = played.result();
     if (g.winner >= 0) {
-        if (g.moves == 0 || (g.moves - 1) % 2 != g.winner || !hasfilledgoal(board, sideletter(g.winner)))
+        if (end.how != ending::filled || end.winner != g.winner)
             return "Player " + std::to_string(playernumber(g.winner)) + " has not won this game";
-    } else if (gameover(board) || g.moves != setup.maxmoves) {
+    } else if (end.how != ending::movelimit) {
         return "the game ends before the move limit, yet has no winner";
     }
     return {};

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "search.h"
+#include "counts.h"
 
 // The report of n such positions: "Movegen overflow at n positions (...)".
 std::string overflowreport(nodecount n);

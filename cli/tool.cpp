@@ -172,9 +172,9 @@ std::string translated(const char *text, const std::vector<std::string> &values)
     return out.toStdString();
 }
 
-std::string dialogtext(const char *text)
+std::string playerstext(const char *text)
 {
-    return QCoreApplication::translate("TConfigDlg", text).toStdString();
+    return QCoreApplication::translate(playerscontext, text).toStdString();
 }
 
 bool outputfailed()

@@ -12,3 +12,8 @@ constexpr int maxplies = 8;
 // game goes on; more than ten only keep the human waiting. The help page
 // (resources/index.htm, "blinks") states the same number.
 constexpr int maxblinks = 10;
+
+// Time cap of the Expert's move in the game, and its time in the tool where
+// none is given: the dialog's plies give the depth, and no depth keeps a
+// player waiting longer than this.
+constexpr int gamemillis = 2000;

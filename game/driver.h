@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gamestate.h"
-#include "search.h"
+#include "counts.h"
 #include "sides.h"
 
 // Puts m, the move of game.computerpiece, on the board: movefrom, moveto and

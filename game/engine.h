@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "board.h"
+#include "counts.h"
 #include "evaluate.h"
 #include "padded.h"
-#include "search.h"
 #include "sides.h"
 
 namespace engine {

@@ -98,11 +98,6 @@ using clock = std::chrono::steady_clock;
 
 } // namespace
 
-zobrist keyof(const char *board, int side)
-{
-    return engine::keyof(board, side);
-}
-
 struct search::impl {
     explicit impl(int tablebits)
         : table(static_cast<entry *>(std::calloc(std::size_t{1} << tablebits, sizeof(entry)))),

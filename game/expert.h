@@ -10,17 +10,13 @@
 #include <memory>
 #include <span>
 
-#include "search.h"
+#include "counts.h"
 #include "settings.h"
 #include "sides.h"
 
 namespace expert {
 
 using zobrist = std::uint64_t;
-
-// Key of a 289-letter board with side (0 'o', 1 'r') to move; the search
-// keeps the same key up to date move by move.
-zobrist keyof(const char *board, int side);
 
 // Whichever comes first ends the search; 0 leaves a limit out. With depth
 // or node limits alone the search is deterministic.
@@ -36,10 +32,6 @@ struct limits {
 // The score of a won game: a forced win in n plies scores winscore - n,
 // a forced loss the negative.
 constexpr int winscore = 30000;
-
-// Time cap of a move in the game: the dialog's plies give the depth, and no
-// depth keeps a player waiting longer than this.
-constexpr int gamemillis = 2000;
 
 struct result {
     piecemove move;      // {-1, -1} when side has no move

@@ -8,12 +8,8 @@
 #include <array>
 
 #include "board.h"
-#include "search.h"
-
-using boardcells = std::array<char, boardsize>;
-
-// The initial position.
-boardcells initialcells();
+#include "counts.h"
+#include "game.h"
 
 struct gamestate {
     // Only 'o', 'r', 'c' and '0': the marks of a picked-up piece belong to

@@ -1,5 +1,16 @@
-// Move rules and the win test, on the board they are given (289 letters).
+// Move rules and the win test, on the board they are given (289 letters),
+// and the rules a game is played by as one value.
 #pragma once
+
+// What varies between the ways the game is played. Move generation and the
+// end of a game read it; nothing else asks which rules are in force.
+struct gamerules {
+    // A game still running after this many plies ends without a winner; 0
+    // for never.
+    int maxplies = 0;
+
+    bool operator==(const gamerules &) const = default;
+};
 
 // Fills map (289 bytes, cleared here) with 1 at every legal destination of
 // the piece on start: steps to empty neighbours and every landing hole of a

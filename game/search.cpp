@@ -7,8 +7,6 @@
 
 #include "board.h"
 #include "engine.h"
-#include "expert.h"
-#include "rules.h"
 
 namespace {
 
@@ -320,80 +318,22 @@ private:
     bool sort, bestfirst, reuse;
 };
 
-// A legal move of side on board, any of them, drawn from gen; {-1, -1} when
-// side has none.
-piecemove randommove(const char *board, char side, std::mt19937 &gen)
+} // namespace
+
+namespace {
+
+// The stop flag of a search that nothing stops.
+const std::atomic<bool> &neverstopped()
 {
-    int pieces[10];
-    int npieces = 0;
-    for (int i = 0; i < boardsize && npieces < 10; ++i)
-        if (board[i] == side)
-            pieces[npieces++] = i;
-
-    // Drawing only ends on a piece with a destination: make sure there is one.
-    char map[boardsize];
-    bool anymove = false;
-    for (int p = 0; p < npieces && !anymove; ++p) {
-        findmoves(board, pieces[p], map);
-        anymove = std::memchr(map, 1, boardsize) != nullptr;
-    }
-    if (!anymove)
-        return {};
-
-    for (;;) {
-        const int piece = pieces[gen() % npieces];
-        findmoves(board, piece, map);
-        for (int i = 0; i < boardsize; ++i)
-            if (map[i] == 1 && gen() % 10 >= 7)
-                return {piece, i};
-    }
+    static const std::atomic<bool> never{false};
+    return never;
 }
 
 } // namespace
 
-searcher::searcher() = default;
-searcher::~searcher() = default;
-
-searchresult searcher::choosemove(const char *board, char side, const playersettings &settings,
-                                  std::mt19937 &gen, std::span<const std::uint64_t> seen)
+piecemove searcher::search(const char *board, int side, int number, const std::atomic<bool> &stop)
 {
-    nodes = 0;
-    overflows = 0;
-    searchresult result;
-    switch (settings.heuristic) {
-    case 0:
-        result.move = randommove(board, side, gen);
-        break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        usesettings(settings);
-        result.move = root(board, 0, side, settings.heuristic);
-        result.stopped = stopped();
-        break;
-    case 5: {
-        if (!expertsearch)
-            expertsearch = std::make_unique<expert::search>();
-        expert::limits limits;
-        limits.depth = settings.plies;
-        limits.millis = settings.millis > 0 ? settings.millis : expert::gamemillis;
-        limits.nodes = settings.nodes;
-        limits.forwardonly = settings.optmovegen;
-        expertsearch->eval = settings.weights;
-        const expert::result r = expertsearch->choose(board, sideindex(side), limits, seen, &stopflag);
-        nodes = r.nodes;
-        result.stopped = stopped();
-        if (!result.stopped)
-            result.move = r.move;
-        break;
-    }
-    default:
-        break;
-    }
-    result.nodes = nodes;
-    result.overflows = overflows;
-    return result;
+    return root(board, 0, side, number, stop);
 }
 
 void searcher::usesettings(const playersettings &s)
@@ -407,24 +347,25 @@ void searcher::usesettings(const playersettings &s)
 int searcher::alphabeta(const char *position, int depth, char side, int beta, int alpha, int number,
                         int &leafdepth)
 {
-    tree t(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, stopflag);
+    tree t(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, neverstopped());
     return t.node(depth, sideindex(side), beta, alpha, leafdepth);
 }
 
 void searcher::bestmove(const char *position, int depth, char side, int number, char *result)
 {
     copyboard(position, result);
-    const piecemove m = root(position, depth, side, number);
+    if (side != 'o' && side != 'r')
+        return;
+    const piecemove m = root(position, depth, sideindex(side), number, neverstopped());
     if (m.from >= 0)
         applymove(result, m);
 }
 
-piecemove searcher::root(const char *position, int depth, char side, int number)
+piecemove searcher::root(const char *position, int depth, int me, int number, const std::atomic<bool> &stop)
 {
-    if ((side != 'o' && side != 'r') || stopped())
+    if (stop.load(std::memory_order_relaxed))
         return {};
-    tree s(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, stopflag);
-    const int me = sideindex(side);
+    tree s(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, stop);
     const int count = s.generate(depth, me);
     plyframe &f = s.frame(depth);
     int best = -infinity;

@@ -1,6 +1,14 @@
-// A computer player's search settings, as the configuration dialog sets
-// them up.
+// A computer player's settings as values: its kind, search depth, speed
+// options and the Expert's own figures, as the configuration dialog and the
+// player notation ("H4:3,nosort") give them; and the limits of one move's
+// search, which the caller hands to the player with every move.
 #pragma once
+
+#include "counts.h"
+
+// The kinds of computer player. The table in player.h names and numbers
+// them; nothing else does.
+enum class playerkind { random, vertical, horizontal, split, backmoves, expert };
 
 // The Expert's evaluation weights, in eighths of one step of distance.
 // The defaults are the ones its matches chose.
@@ -14,19 +22,36 @@ struct evalweights {
 };
 
 struct playersettings {
-    int heuristic = 3; // setting 0 "H1 : Random" .. 5 "H6 : Expert"
+    playerkind heuristic = playerkind::split;
     int plies = 3;
     bool optmovegen = true;
     bool sortmoves = true;
     bool bestmovefirst = true;
     // The Expert's other limits: time per move in milliseconds (0: the
-    // game's cap) and positions per move (0: none).
+    // caller's own) and positions per move (0: none).
     int millis = 0;
-    long long nodes = 0;
+    nodecount nodes = 0;
     evalweights weights{}; // the Expert's only
 
     bool operator==(const playersettings &) const = default;
 };
+
+// Whichever comes first ends a move's search; 0 leaves a limit out. A
+// classic heuristic searches exactly depth plies and ignores the others.
+struct searchlimits {
+    int depth = 0;
+    nodecount nodes = 0;
+    int millis = 0;
+
+    bool operator==(const searchlimits &) const = default;
+};
+
+// The limits the settings ask for: their plies, and the Expert's time and
+// positions, with defaultmillis where they give no time.
+constexpr searchlimits limitsof(const playersettings &s, int defaultmillis)
+{
+    return {s.plies, s.nodes, s.millis > 0 ? s.millis : defaultmillis};
+}
 
 // The settings of player 0 or 1 as the game holds them (state.h).
 playersettings settingsof(int player);

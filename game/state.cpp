@@ -8,10 +8,6 @@ bool sortmoves[2] = {true, true};
 bool bestmovefirst[2] = {true, true};
 int blinks = 1;
 
-const char heurnames[heuristics][50] = {"Random", "Vertical", "VH", "VHSplit", "VHSBack", "Expert"};
-const char *const heuristicnames[heuristics] = {"H1 : Random",          "H2 : Vertical",
-                                                "H3 : H2 + Horizontal", "H4 : H3 + Split",
-                                                "H5 : H4 + Back Moves", "H6 : Expert"};
 
 void resetsettings()
 {

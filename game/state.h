@@ -11,11 +11,5 @@ extern bool sortmoves[2];
 extern bool bestmovefirst[2];
 extern int blinks;              // shared by both players
 
-// The heuristics' short names, as the commentary shows them, and their long
-// names, as the configuration dialog lists them.
-constexpr int heuristics = 6;
-extern const char heurnames[heuristics][50];
-extern const char *const heuristicnames[heuristics];
-
 // Puts every setting above back to its value at program start.
 void resetsettings();

@@ -252,7 +252,8 @@ options optionsof(int combination)
 
 void setparameters(int plies, options o)
 {
-    const playersettings s{0, plies, o.optmovegen, o.sortmoves, o.bestmovefirst};
+    const playersettings s{.plies = plies, .optmovegen = o.optmovegen, .sortmoves = o.sortmoves,
+                           .bestmovefirst = o.bestmovefirst};
     benchplayers::engine::setoptions(s);
     benchplayers::reference::setoptions(s);
 }

@@ -15,8 +15,7 @@ protected:
     {
         game.computerpiece = sideletter(game.currentplayer);
         const testboard copy = game.cells;
-        searcher search;
-        const searchresult r = search.choosemove(copy.data(), game.computerpiece, settings, gen);
+        const choice r = choosefor(*makeplayer(settings), copy, game.computerpiece, gen);
         if (r.move.from < 0)
             return false;
         playcomputermove(game, r.move, r.nodes);
@@ -73,17 +72,16 @@ TEST_F(drivertest, StatisticsAccumulateForTheMoverOnly)
     EXPECT_EQ(game.totalnodes[0] + game.movecount[0] + game.totaltime[0], 0);
 }
 
-TEST_F(drivertest, ChoosemoveReadsAndWritesNothingButItsArguments)
+TEST_F(drivertest, ChooseReadsAndWritesNothingButItsArguments)
 {
-    const testboard b = initialposition();
-    searcher search;
-    const searchresult r = search.choosemove(b.data(), 'o', playersettings{}, gen);
+    const game g;
+    const std::unique_ptr<player> computer = playerof("H4:3");
+    const choice r = computer->choose(g, {.depth = 3}, gen, nostop());
     EXPECT_EQ(r.move, piecemove(248, 214));
     EXPECT_EQ(r.nodes, 810);
-    EXPECT_EQ(search.nodes, 810);
     EXPECT_EQ(r.overflows, 0);
     EXPECT_FALSE(r.stopped);
-    EXPECT_EQ(b, initialposition());
+    EXPECT_EQ(g, game());
 }
 
 // r on 231 stands in o's camp with 232 free: the searched moves leave out
@@ -96,14 +94,12 @@ TEST_F(drivertest, RandomMoveIsAnyLegalMoveOfAnyPiece)
     const std::set<piecemove> legal(moves.begin(), moves.end());
     ASSERT_TRUE(legal.count({231, 232}) && legal.count({231, 213}));
 
-    searcher search;
+    const std::unique_ptr<player> random = playerof("H1");
     std::set<piecemove> drawn;
     for (int k = 0; k < 20000; ++k) {
-        search.nodes = 7;
-        const searchresult r = search.choosemove(b.data(), 'r', {.heuristic = 0}, gen);
+        const choice r = choosefor(*random, b, 'r', gen);
         ASSERT_TRUE(legal.count(r.move)) << r.move.from << " to " << r.move.to;
         ASSERT_EQ(r.nodes, 0);
-        ASSERT_EQ(search.nodes, 0);
         drawn.insert(r.move);
     }
     EXPECT_EQ(drawn, legal);
@@ -112,16 +108,16 @@ TEST_F(drivertest, RandomMoveIsAnyLegalMoveOfAnyPiece)
 TEST_F(drivertest, RandomMovesRepeatFromTheSameGeneratorState)
 {
     std::mt19937 first, second;
-    searcher search;
+    const std::unique_ptr<player> random = playerof("H1");
     for (int k = 0; k < 50; ++k)
-        EXPECT_EQ(search.choosemove(initialposition().data(), 'o', {.heuristic = 0}, first).move,
-                  search.choosemove(initialposition().data(), 'o', {.heuristic = 0}, second).move);
+        EXPECT_EQ(choosefor(*random, initialposition(), 'o', first).move,
+                  choosefor(*random, initialposition(), 'o', second).move);
 }
 
 TEST_F(drivertest, RandomComputerMoveCountsNoNodes)
 {
     gamestate game{.currentplayer = 1};
-    ASSERT_TRUE(computerturn(game, {.heuristic = 0}));
+    ASSERT_TRUE(computerturn(game, {.heuristic = playerkind::random}));
     EXPECT_EQ(game.nodes, 0);
     EXPECT_EQ(movebetween(initialposition().data(), game.cells.data()),
               piecemove(game.movefrom, game.moveto));
@@ -134,8 +130,7 @@ TEST_F(drivertest, SideWithoutAMoveLeavesTheGameAlone)
     // With Optimize Movegen a full goal camp has nowhere to go.
     const testboard b = withpieces({4, 21, 22, 38, 39, 40, 55, 56, 57, 58},
                                    {140, 141, 142, 143, 144, 145, 146, 147, 148, 157});
-    searcher search;
-    const searchresult r = search.choosemove(b.data(), 'o', playersettings{}, gen);
+    const choice r = choosefor(*playerof("H4:3"), b, 'o', gen);
     EXPECT_EQ(r.move, piecemove(-1, -1));
     EXPECT_FALSE(r.stopped);
 
@@ -148,7 +143,7 @@ TEST_F(drivertest, SideWithoutAMoveLeavesTheGameAlone)
     // Nothing to draw from at all: the random player gives up instead of
     // drawing for ever.
     const testboard hemmed = withpieces({4}, {21, 22, 38, 40});
-    EXPECT_EQ(search.choosemove(hemmed.data(), 'o', {.heuristic = 0}, gen).move, piecemove(-1, -1));
+    EXPECT_EQ(choosefor(*playerof("H1"), hemmed, 'o', gen).move, piecemove(-1, -1));
 }
 
 } // namespace

@@ -164,17 +164,14 @@ TEST_F(expertsearch, NoMoveWhenTheGameIsOverOrNoPieceCanMove)
     EXPECT_EQ(choose(alone, 1, {.depth = 3}).move, (piecemove{}));
 }
 
-// Matches tune the weights through the players' settings: the game's search
-// must hand them to the Expert unchanged.
+// Matches tune the weights through the players' settings: the player made
+// from them must hand them to the Expert's search unchanged.
 TEST_F(expertsearch, TheSettingsWeightsAreTheOnesItScoresWith)
 {
     const benchpositions::position &p = benchpositions::midgame().front();
-    playersettings settings{.heuristic = 5, .plies = 4};
-    settings.weights.lag = 40;
-    settings.weights.home = 0;
+    const playersettings settings = settingsfrom("H6:4,lag=40,home=0");
     std::mt19937 gen(1);
-    searcher viasettings;
-    const searchresult r = viasettings.choosemove(p.board, p.side, settings, gen);
+    const choice r = choosefor(*makeplayer(settings), tolive(p.board), p.side, gen);
 
     expert::search direct;
     direct.eval = settings.weights;

@@ -18,7 +18,7 @@
 
 namespace {
 
-playersettings player(const char *text)
+playersettings notation(const char *text)
 {
     std::string error;
     const auto p = parseplayer(text, error);
@@ -29,7 +29,7 @@ playersettings player(const char *text)
 std::vector<gameresult> playmatch(const char *p1, const char *p2, int games, int maxmoves,
                                   int opening, unsigned seed)
 {
-    const playersettings players[2] = {player(p1), player(p2)};
+    const playersettings players[2] = {notation(p1), notation(p2)};
     std::mt19937 gen(seed);
     std::vector<gameresult> results;
     for (int i = 0; i < games; ++i) {
@@ -70,23 +70,32 @@ TEST(ParsePlayer, ReadsHeuristicPliesAndOptions)
         playersettings expected;
         const char *name;
     } cases[] = {
-        {"H1", {0, 3, true, true, true}, "H1"},
-        {"H4", {3, 3, true, true, true}, "H4:3"},
-        {"H4:3", {3, 3, true, true, true}, "H4:3"},
-        {"h2:1", {1, 1, true, true, true}, "H2:1"},
-        {"H5:8", {4, maxplies, true, true, true}, "H5:8"},
-        {"H5:4,nosort", {4, 4, true, false, true}, "H5:4,nosort"},
-        {"H3:5,noopt,nosort,nobest", {2, 5, false, false, false}, "H3:5,noopt,nosort,nobest"},
-        {"H3:2,nobest,noopt", {2, 2, false, true, false}, "H3:2,noopt,nobest"},
+        {"H1", {.heuristic = playerkind::random}, "H1"},
+        {"H4", {.heuristic = playerkind::split}, "H4:3"},
+        {"H4:3", {.heuristic = playerkind::split, .plies = 3}, "H4:3"},
+        {"h2:1", {.heuristic = playerkind::vertical, .plies = 1}, "H2:1"},
+        {"H5:8", {.heuristic = playerkind::backmoves, .plies = maxplies}, "H5:8"},
+        {"H5:4,nosort", {.heuristic = playerkind::backmoves, .plies = 4, .sortmoves = false}, "H5:4,nosort"},
+        {"H3:5,noopt,nosort,nobest",
+         {.heuristic = playerkind::horizontal, .plies = 5, .optmovegen = false, .sortmoves = false, .bestmovefirst = false},
+         "H3:5,noopt,nosort,nobest"},
+        {"H3:2,nobest,noopt",
+         {.heuristic = playerkind::horizontal, .plies = 2, .optmovegen = false, .bestmovefirst = false},
+         "H3:2,noopt,nobest"},
         // The last word about an option holds.
-        {"H4:2,nosort,sort,opt", {3, 2, true, true, true}, "H4:2"},
-        {"H1:4,noopt", {0, 4, false, true, true}, "H1"},
-        {"H6:8", {5, 8, true, true, true}, "H6:8"},
-        {"H6:6,ms=250", {5, 6, true, true, true, 250, 0}, "H6:6,ms=250"},
-        {"H6:7,nodes=100000,ms=50", {5, 7, true, true, true, 50, 100000}, "H6:7,ms=50,nodes=100000"},
+        {"H4:2,nosort,sort,opt", {.heuristic = playerkind::split, .plies = 2}, "H4:2"},
+        {"H1:4,noopt", {.heuristic = playerkind::random, .plies = 4, .optmovegen = false}, "H1"},
+        {"H6:8", {.heuristic = playerkind::expert, .plies = 8}, "H6:8"},
+        {"H6:6,ms=250", {.heuristic = playerkind::expert, .plies = 6, .millis = 250}, "H6:6,ms=250"},
+        {"H6:7,nodes=100000,ms=50", {.heuristic = playerkind::expert, .plies = 7, .millis = 50, .nodes = 100000},
+         "H6:7,ms=50,nodes=100000"},
         // The Expert's weights, named only where they differ from its own.
-        {"H6:4,lag=12,home=0,walled=64", {5, 4, true, true, true, 0, 0, {8, 0, 12, 64}}, "H6:4,home=0,lag=12"},
-        {"H6:4,distance=9,nodes=5", {5, 4, true, true, true, 0, 5, {9, 6, 8, 64}}, "H6:4,nodes=5,distance=9"},
+        {"H6:4,lag=12,home=0,walled=64",
+         {.heuristic = playerkind::expert, .plies = 4, .weights = {.distance = 8, .home = 0, .lag = 12, .walled = 64}},
+         "H6:4,home=0,lag=12"},
+        {"H6:4,distance=9,nodes=5",
+         {.heuristic = playerkind::expert, .plies = 4, .nodes = 5, .weights = {.distance = 9}},
+         "H6:4,nodes=5,distance=9"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -98,7 +107,7 @@ TEST(ParsePlayer, ReadsHeuristicPliesAndOptions)
         // The short form reads back as the same player (plies aside for H1).
         const auto again = parseplayer(playername(*p), error);
         ASSERT_TRUE(again);
-        if (p->heuristic != 0) {
+        if (p->heuristic != playerkind::random) {
             EXPECT_EQ(*again, *p);
         }
     }
@@ -247,8 +256,8 @@ TEST(PlayGame, ExpertLeavesAStragglerAWayOut)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.opponent) + " game " + std::to_string(c.game));
         matchsetup setup;
-        setup.players[0] = player("H6:8,nodes=20000");
-        setup.players[1] = player(c.opponent);
+        setup.players[0] = notation("H6:8,nodes=20000");
+        setup.players[1] = notation(c.opponent);
         const gameresult g = playmatchgame(setup, c.game);
         EXPECT_EQ(g.end, gameend::won);
         EXPECT_EQ(g.winner, g.swapped ? 1 : 0) << "the Expert is Player " << (g.swapped ? 2 : 1);
@@ -469,8 +478,8 @@ TEST(OpeningSuite, EveryOpeningIsLegalAndNew)
 TEST(MatchGames, EachOpeningOnceFromEachSide)
 {
     matchsetup setup;
-    setup.players[0] = player("H4:1");
-    setup.players[1] = player("H1");
+    setup.players[0] = notation("H4:1");
+    setup.players[1] = notation("H1");
     setup.maxmoves = suiteplies + 4;
     const auto suite = openingsuite();
     const int ngames = 2 * static_cast<int>(suite.size());
@@ -526,8 +535,8 @@ TEST(MatchGames, EachOpeningOnceFromEachSide)
 TEST(Records, ReplayToTheFinalPosition)
 {
     matchsetup setup;
-    setup.players[0] = player("H5:2,nosort");
-    setup.players[1] = player("H3:2");
+    setup.players[0] = notation("H5:2,nosort");
+    setup.players[1] = notation("H3:2");
     // Games 5 and 6 are won, game 4 reaches the move limit.
     for (const int n : {4, 5, 6}) {
         SCOPED_TRACE("game " + std::to_string(n));
@@ -596,8 +605,8 @@ TEST(Records, ReplayToTheFinalPosition)
 TEST(Records, ReadBackAsTheSameTally)
 {
     matchsetup setup;
-    setup.players[0] = player("H4:2");
-    setup.players[1] = player("H1");
+    setup.players[0] = notation("H4:2");
+    setup.players[1] = notation("H1");
     setup.maxmoves = 150;
     matchtally live, read;
     for (int n = 1; n <= 6; ++n) {
@@ -661,8 +670,8 @@ TEST(Records, BadRecordsSayWhatIsWrong)
 TEST(PlayGames, ShardsPlayTheGamesOfOneRun)
 {
     matchsetup setup;
-    setup.players[0] = player("H3:2");
-    setup.players[1] = player("H1");
+    setup.players[0] = notation("H3:2");
+    setup.players[1] = notation("H1");
     setup.maxmoves = 200;
     const auto run = [&](int first, int ngames, std::vector<gameresult> &games, matchtally &tally) {
         setup.firstgame = first;
@@ -696,8 +705,8 @@ TEST(PlayGames, ShardsPlayTheGamesOfOneRun)
 TEST(PlayGames, WorkersPlayTheSameGamesInTheSameOrder)
 {
     matchsetup setup;
-    setup.players[0] = player("H4:2");
-    setup.players[1] = player("H1");
+    setup.players[0] = notation("H4:2");
+    setup.players[1] = notation("H1");
     setup.maxmoves = 120;
     setup.openingplies = 4;
     setup.seed = 5;
@@ -746,8 +755,8 @@ TEST(PlayGames, WorkersPlayTheSameGamesInTheSameOrder)
 TEST(PlayGames, StopsWhenTheCallerSaysSo)
 {
     matchsetup setup;
-    setup.players[0] = player("H3:1");
-    setup.players[1] = player("H1");
+    setup.players[0] = notation("H3:1");
+    setup.players[1] = notation("H1");
     setup.maxmoves = 60;
     for (int jobs : {1, 3}) {
         SCOPED_TRACE("jobs " + std::to_string(jobs));

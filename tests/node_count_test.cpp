@@ -14,7 +14,7 @@
 namespace {
 
 static_assert(std::is_same_v<decltype(searcher::nodes), nodecount> && sizeof(nodecount) == 8);
-static_assert(std::is_same_v<decltype(searchresult::nodes), nodecount>);
+static_assert(std::is_same_v<decltype(choice::nodes), nodecount>);
 static_assert(std::is_same_v<decltype(gamestate::nodes), nodecount>);
 static_assert(std::is_same_v<std::remove_extent_t<decltype(gamestate::totalnodes)>, nodecount>);
 static_assert(sizeof(reference::nodes) == 8);
@@ -35,7 +35,7 @@ protected:
     // the speed options as given, counted from start.
     nodecount searchfrom(nodecount start, int plies, bool options)
     {
-        search.usesettings({3, plies, options, options, options});
+        search.usesettings({.plies = plies, .optmovegen = options, .sortmoves = options, .bestmovefirst = options});
         search.nodes = start;
         char result[boardsize];
         search.bestmove(crowded().data(), 0, 'o', 3, result);
@@ -88,11 +88,8 @@ TEST(drivercount, GameTotalsPastTheThirtyTwoBitLimit)
 {
     gamestate game{.cells = crowded(), .computerpiece = 'o'};
     game.totalnodes[0] = nearlimit;
-    searcher search;
     std::mt19937 gen;
-    const playersettings plain{.heuristic = 3, .plies = 2, .optmovegen = false,
-                               .sortmoves = false, .bestmovefirst = false};
-    const searchresult r = search.choosemove(game.cells.data(), 'o', plain, gen);
+    const choice r = choosefor(*playerof("H4:2,noopt,nosort,nobest"), game.cells, 'o', gen);
     ASSERT_GE(r.move.from, 0);
     playcomputermove(game, r.move, r.nodes);
     countcomputermove(game, 0);

@@ -43,8 +43,6 @@ testboard crowded()
                       {87, 104, 106, 112, 130, 160, 161, 195, 199, 200});
 }
 
-constexpr int expertday = 24 * 60 * 60 * 1000;
-
 // The benchmark's mid-game positions and the crowded one, under every
 // heuristic setting with and without the speed options, and random players.
 std::vector<task> tasks()
@@ -55,30 +53,31 @@ std::vector<task> tasks()
         positions.push_back({tolive(p.board), p.side});
     unsigned seed = 1;
     for (const auto &[board, side] : positions) {
-        for (int heuristic = 0; heuristic <= 4; ++heuristic) {
-            all.push_back({board, side, {heuristic, 4, true, true, true}, seed++});
-            all.push_back({board, side, {heuristic, 3, false, false, false}, seed++});
-            all.push_back({board, side, {heuristic, 3, false, true, false}, seed++});
+        for (const char *h : {"H1", "H2", "H3", "H4", "H5"}) {
+            const std::string name = h;
+            all.push_back({board, side, settingsfrom(name + ":4"), seed++});
+            all.push_back({board, side, settingsfrom(name + ":3,noopt,nosort,nobest"), seed++});
+            all.push_back({board, side, settingsfrom(name + ":3,noopt,nobest"), seed++});
         }
-        // The Expert, limited by depth and positions only (a day of time)
-        // so that it gives the same move whatever the machine's load.
-        all.push_back({board, side, {5, 3, true, true, true, expertday, 20000}, seed++});
-        all.push_back({board, side, {5, 2, false, true, true, expertday, 0}, seed++});
+        // The Expert, limited by depth and positions only (choosefor sets no
+        // time) so that it gives the same move whatever the machine's load.
+        all.push_back({board, side, settingsfrom("H6:3,nodes=20000"), seed++});
+        all.push_back({board, side, settingsfrom("H6:2,noopt"), seed++});
     }
     return all;
 }
 
-// Every task in turn on one searcher.
+// Every task in turn, each with a player of its own.
 std::vector<outcome> run(const std::vector<task> &todo)
 {
-    searcher search;
     int callbacks = 0;
-    search.overflowed = [&callbacks](const char *) { ++callbacks; };
     std::vector<outcome> out;
     for (const task &t : todo) {
         callbacks = 0;
+        const std::unique_ptr<player> p = makeplayer(t.player);
+        p->overflowed = [&callbacks](const char *) { ++callbacks; };
         std::mt19937 gen(t.seed);
-        const searchresult r = search.choosemove(t.board.data(), t.side, t.player, gen);
+        const choice r = choosefor(*p, t.board, t.side, gen);
         out.push_back({r.move, r.nodes, r.overflows, r.stopped, callbacks});
     }
     return out;
@@ -103,7 +102,7 @@ TEST(SearchThreads, TwoThreadsGiveWhatOneAfterTheOtherGives)
     ASSERT_EQ(b.size(), all.size());
     int overflowing = 0;
     for (std::size_t k = 0; k < all.size(); ++k) {
-        SCOPED_TRACE(testing::Message() << "task " << k << ", heuristic " << all[k].player.heuristic);
+        SCOPED_TRACE(testing::Message() << "task " << k << ", " << playername(all[k].player));
         EXPECT_EQ(a[k], first[k]);
         EXPECT_EQ(b[k], second[k]);
         EXPECT_EQ(second[all.size() - 1 - k], first[k]);
@@ -121,35 +120,38 @@ TEST(SearchThreads, StopEndsADeepSearchOnAnotherThread)
     // itself meets the limit and calls back at once.
     const testboard board = withpieces({109, 123, 124, 130, 146, 160, 163, 165, 178, 195},
                                        {73, 74, 88, 107, 111, 113, 128, 143, 144, 147});
-    searcher search;
+    const std::unique_ptr<player> deep = playerof("H4:8,noopt,nosort,nobest");
+    std::atomic<bool> stop{false};
     std::promise<void> searching;
     bool signalled = false; // on the search's thread only
-    search.overflowed = [&](const char *) {
+    deep->overflowed = [&](const char *) {
         if (!signalled)
             searching.set_value();
         signalled = true;
     };
-    std::future<searchresult> result = std::async(std::launch::async, [&] {
+    std::future<choice> result = std::async(std::launch::async, [&] {
         std::mt19937 gen;
-        return search.choosemove(board.data(), 'o', {3, 8, false, false, false}, gen);
+        return choosefor(*deep, board, 'o', gen, stop);
     });
     // The first overflowing position shows that the search is well under way.
     searching.get_future().wait();
-    search.stop();
-    const searchresult r = result.get();
+    stop = true;
+    const choice r = result.get();
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.move, piecemove(-1, -1));
     EXPECT_GT(r.nodes, 0);
     EXPECT_GT(r.overflows, 0);
 
-    // Stopped, the searcher answers at once until the flag is cleared.
+    // While the flag is up, a player answers at once; cleared, it searches
+    // as a fresh one does.
+    const std::unique_ptr<player> shallow = playerof("H4:2");
     std::mt19937 gen;
-    const searchresult again = search.choosemove(board.data(), 'o', {3, 2, true, true, true}, gen);
+    const choice again = choosefor(*shallow, board, 'o', gen, stop);
     EXPECT_TRUE(again.stopped);
     EXPECT_EQ(again.move, piecemove(-1, -1));
-    search.clearstop();
-    const searchresult fresh = search.choosemove(board.data(), 'o', {3, 2, true, true, true}, gen);
-    const outcome expected = run({{board, 'o', {3, 2, true, true, true}, 0}})[0];
+    stop = false;
+    const choice fresh = choosefor(*shallow, board, 'o', gen, stop);
+    const outcome expected = run({{board, 'o', settingsfrom("H4:2"), 0}})[0];
     EXPECT_FALSE(fresh.stopped);
     EXPECT_EQ(fresh.move, expected.move);
     EXPECT_EQ(fresh.nodes, expected.nodes);
@@ -157,27 +159,27 @@ TEST(SearchThreads, StopEndsADeepSearchOnAnotherThread)
 
 TEST(SearchThreads, StopEndsADeepExpertSearchOnAnotherThread)
 {
-    // Sixty plies with a day to think: far beyond any test's patience unless
+    // Sixty plies with no time limit: far beyond any test's patience unless
     // the stop flag works. Raised at any moment, the search polls it within a
     // few hundred positions and gives its move up.
-    searcher search;
+    const std::unique_ptr<player> expert = playerof("H6");
     const testboard board = initialposition();
-    std::future<searchresult> result = std::async(std::launch::async, [&] {
+    std::atomic<bool> stop{false};
+    std::future<choice> result = std::async(std::launch::async, [&] {
         std::mt19937 gen;
-        return search.choosemove(board.data(), 'o', {5, 60, true, true, true, expertday, 0}, gen);
+        return expert->choose(positionof(board, 'o'), {.depth = 60}, gen, stop);
     });
-    search.stop();
-    const searchresult r = result.get();
+    stop = true;
+    const choice r = result.get();
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.move, piecemove(-1, -1));
     EXPECT_GT(r.nodes, 0);
 
     // Cleared, the same object searches again as a fresh one does.
-    search.clearstop();
+    stop = false;
     std::mt19937 gen;
-    const playersettings shallow{5, 3, true, true, true, expertday, 0};
-    const searchresult again = search.choosemove(board.data(), 'o', shallow, gen);
-    const outcome expected = run({{board, 'o', shallow, 0}})[0];
+    const choice again = expert->choose(positionof(board, 'o'), {.depth = 3}, gen, stop);
+    const outcome expected = run({{board, 'o', settingsfrom("H6:3"), 0}})[0];
     EXPECT_FALSE(again.stopped);
     EXPECT_EQ(again.move, expected.move);
     EXPECT_EQ(again.nodes, expected.nodes);

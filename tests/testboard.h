@@ -5,9 +5,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,7 +19,9 @@
 #include "board.h"
 #include "driver.h"
 #include "evaluate.h"
+#include "game.h"
 #include "gamestate.h"
+#include "player.h"
 #include "rules.h"
 #include "search.h"
 #include "settings.h"
@@ -120,6 +126,43 @@ inline std::vector<piecemove> legalmoves(const testboard &b, char side)
     return result;
 }
 
+// The settings a player's notation gives ("H4:1", "H6:3,nodes=2000"); a
+// bad notation fails the test.
+inline playersettings settingsfrom(std::string_view notation)
+{
+    std::string error;
+    const std::optional<playersettings> s = parseplayer(notation, error);
+    EXPECT_TRUE(s) << error;
+    return s.value_or(playersettings{});
+}
+
+// A player made from its notation, as the tool makes it.
+inline std::unique_ptr<player> playerof(std::string_view notation)
+{
+    return makeplayer(settingsfrom(notation));
+}
+
+// The game of a position with side ('o' or 'r') to move.
+inline game positionof(const testboard &b, char side)
+{
+    return game(b, sideindex(side));
+}
+
+// A stop flag nothing raises.
+inline const std::atomic<bool> &nostop()
+{
+    static const std::atomic<bool> never{false};
+    return never;
+}
+
+// The choice of p for side on b with the limits of its settings and no
+// time limit, so that it is the same on any machine.
+inline choice choosefor(player &p, const testboard &b, char side, std::mt19937 &gen,
+                        const std::atomic<bool> &stop = nostop())
+{
+    return p.choose(positionof(b, side), limitsof(p.settings(), 0), gen, stop);
+}
+
 // A searcher with the program's start values of its parameters; the
 // positions that meet the limit of successors are counted in boxes, the last
 // of them kept.
@@ -139,7 +182,7 @@ protected:
 
     void options(int plies, bool optimise, bool sort, bool bestfirst)
     {
-        search.usesettings({0, plies, optimise, sort, bestfirst});
+        search.usesettings({.plies = plies, .optmovegen = optimise, .sortmoves = sort, .bestmovefirst = bestfirst});
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "player.h"
 #include "sides.h"
 #include "state.h"
 #include "widgets.h"
@@ -44,7 +45,7 @@ void Tcommentarydlg::showplayers()
             continue;
         }
         setcaption(playerlabel[p], formatted(tr("Player %d is computer"), playernumber(p)));
-        setcaption(heuristiclabel[p], formatted(tr("Heur : %s"), heurnames[heuristic[p]]));
+        setcaption(heuristiclabel[p], formatted(tr("Heur : %s"), playerkinds()[heuristic[p]].heurname));
         setcaption(optlabel[p], optmovegen[p] ? tr("Optimization : Yes") : tr("Optimization : No"));
         setcaption(pliesl[p], formatted(tr("Plies : %d"), plies[p]));
         setcaption(modelabel[p], sortmoves[p]       ? tr("Mode : Sort")

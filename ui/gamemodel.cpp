@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "expert.h"
+#include "bounds.h"
 #include "settings.h"
 #include "state.h"
 #include "thinker.h"
@@ -53,22 +53,21 @@ std::optional<gamemodel::turnrecord> gamemodel::undo()
     return turn;
 }
 
-std::vector<std::uint64_t> gamemodel::seenkeys() const
+::game gamemodel::played() const
 {
-    std::vector<std::uint64_t> keys;
-    keys.reserve(history.size() + 1);
+    std::vector<positionkey> earlier;
+    earlier.reserve(history.size());
     for (const turnrecord &turn : history)
-        keys.push_back(expert::keyof(turn.game.cells.data(), turn.game.currentplayer));
-    keys.push_back(expert::keyof(current.cells.data(), current.currentplayer));
-    return keys;
+        earlier.push_back(keyof(turn.game.cells, turn.game.currentplayer));
+    return ::game(current.cells, current.currentplayer, {}, earlier);
 }
 
 void gamemodel::hint()
 {
     playersettings mine = settingsof(current.currentplayer);
-    if (mine.heuristic == 0)
-        mine.heuristic = 3;
-    hintthinker->think(current.cells, sideletter(current.currentplayer), mine, randomgen, seenkeys());
+    if (mine.heuristic == playerkind::random)
+        mine.heuristic = playerkind::split;
+    hintthinker->think(played(), mine, limitsof(mine, gamemillis), randomgen);
 }
 
 void gamemodel::cancelhint()

@@ -60,9 +60,10 @@ public:
     void cancelhint();
     bool hinting() const;
 
-    // The keys of the positions the game has been through, the current one
-    // last: the Expert does not go back to them.
-    std::vector<std::uint64_t> seenkeys() const;
+    // The game as the players see it: the current position, reached
+    // through the positions of the history (the Expert does not go back to
+    // them).
+    ::game played() const;
 
 signals:
     // The hint's move; from and to -1 when the side has no move.

@@ -32,29 +32,31 @@ thinker::~thinker()
     cancel();
 }
 
-void thinker::think(const boardcells &board, char side, const playersettings &settings,
-                    const std::mt19937 &gen, std::vector<std::uint64_t> seen)
+void thinker::think(const game &g, const playersettings &settings, const searchlimits &limits,
+                    const std::mt19937 &gen)
 {
     cancel();
+    if (!engine || !(engine->settings() == settings))
+        engine = makeplayer(settings);
     busy = true;
     ++ticket;
     overflowsent = false;
     const unsigned mine = ticket;
     // Called on the worker thread for every position that meets the limit;
     // the window hears of the first one of each search.
-    engine.overflowed = [this, mine](const char *) {
+    engine->overflowed = [this, mine](const char *) {
         if (!overflowsent.exchange(true)) {
             std::lock_guard lock(handover);
             QCoreApplication::postEvent(this, new thinkerevent(mine, std::nullopt));
         }
     };
-    // Everything the thread reads is its own copy, or the searcher, which no
+    // Everything the thread reads is its own copy, or the player, which no
     // one else touches until the thread has ended.
-    worker = std::jthread([this, board, side, settings, gen, mine, seen = std::move(seen)] {
+    worker = std::jthread([this, g, limits, gen, mine] {
         thought answer;
         answer.gen = gen;
         const auto start = std::chrono::steady_clock::now();
-        answer.result = engine.choosemove(board.data(), side, settings, answer.gen, seen);
+        answer.result = engine->choose(g, limits, answer.gen, stopflag);
         const auto end = std::chrono::steady_clock::now();
         answer.movetime = static_cast<int>(
             std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count());
@@ -90,7 +92,7 @@ void thinker::cancel()
     ++ticket;
     if (!worker.joinable())
         return;
-    engine.stop();
+    stopflag = true;
     worker.join();
-    engine.clearstop();
+    stopflag = false;
 }

@@ -13,14 +13,14 @@
 
 #include <QObject>
 
-#include "gamestate.h"
-#include "search.h"
+#include "game.h"
+#include "player.h"
 #include "settings.h"
 
 // What one search found, with the time it took and the random generator
 // after the draws it made.
 struct thought {
-    searchresult result;
+    choice result;
     int movetime = 0; // milliseconds
     std::mt19937 gen;
 };
@@ -32,12 +32,11 @@ public:
     // Stops a search under way and waits for its thread.
     ~thinker() override;
 
-    // Starts the search for side's move on board as a player with settings
-    // plays it, drawing random numbers from a copy of gen; seen holds the
-    // keys of the positions the game has been through (the Expert does not
-    // go back to them). A search under way is dropped first.
-    void think(const boardcells &board, char side, const playersettings &settings,
-               const std::mt19937 &gen, std::vector<std::uint64_t> seen = {});
+    // Starts the search for the move of the side to move in a copy of g as
+    // a player with settings plays it within limits, drawing random numbers
+    // from a copy of gen. A search under way is dropped first.
+    void think(const game &g, const playersettings &settings, const searchlimits &limits,
+               const std::mt19937 &gen);
     // Drops the search under way: it stops within milliseconds, and its
     // answer never comes. Returns once its thread has ended.
     void cancel();
@@ -55,7 +54,10 @@ signals:
     void overflowed();
 
 private:
-    searcher engine;
+    // The player of the last search, kept while its settings stay, so that
+    // the Expert keeps its table from move to move.
+    std::unique_ptr<player> engine;
+    std::atomic<bool> stopflag{false};
     std::jthread worker;
     bool busy = false;
     // Numbers the searches, so that an answer already on its way when its

@@ -6,6 +6,7 @@
 
 #include "Main.h"
 #include "blink.h"
+#include "bounds.h"
 #include "boardgeometry.h"
 #include "boardview.h"
 #include "comment.h"
@@ -114,8 +115,8 @@ void turncontroller::startcomputerturn(int player)
     waiting.reset();
     before = {game, commentarydlg->statstexts()};
     current = phase::thinking;
-    computer->think(game.cells, game.computerpiece, settingsof(player), model.randomgen,
-                    model.seenkeys());
+    const playersettings settings = settingsof(player);
+    computer->think(model.played(), settings, limitsof(settings, gamemillis), model.randomgen);
 }
 
 void turncontroller::searchanswered(const thought &answer)

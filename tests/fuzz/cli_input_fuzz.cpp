@@ -57,7 +57,7 @@ void positions(std::string_view text)
     }
 }
 
-void player(std::string_view text)
+void notation(std::string_view text)
 {
     std::string error;
     const auto p = parseplayer(text, error);
@@ -66,10 +66,10 @@ void player(std::string_view text)
             broken("refused without a reason", text);
         return;
     }
-    if (p->heuristic < 0 || p->heuristic >= heuristics || p->plies < 1 || p->plies > maxplies)
+    if (settingof(p->heuristic) >= static_cast<int>(playerkinds().size()) || p->plies < 1 || p->plies > maxplies)
         broken("accepted a player beyond the bounds", text);
     const auto again = parseplayer(playername(*p), error);
-    if (!again || (p->heuristic != 0 && !(*again == *p)))
+    if (!again || (p->heuristic != playerkind::random && !(*again == *p)))
         broken("accepted a player whose name does not read back", text);
 }
 
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (reader == 0)
         positions(text);
     else if (reader == 1)
-        player(text);
+        notation(text);
     else
         arguments(text);
     return 0;

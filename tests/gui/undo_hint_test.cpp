@@ -15,7 +15,8 @@
 #include "comment.h"
 #include "driver.h"
 #include "guitest.h"
-#include "search.h"
+#include "game.h"
+#include "player.h"
 #include "state.h"
 #include "turns.h"
 
@@ -38,7 +39,7 @@ void settled()
 }
 
 // Everything a take-back has to put back, apart from the picture.
-QString game()
+QString gametext()
 {
     QStringList s;
     s << boardtext() << status() << cc->ui->gameinprogresslabel->text()
@@ -65,13 +66,13 @@ QString game()
 }
 
 struct saved {
-    QString state = game();
+    QString state = gametext();
     QImage picture = cc->ui->board->picture;
 };
 
 void sameasbefore(const saved &before)
 {
-    QCOMPARE(game(), before.state);
+    QCOMPARE(gametext(), before.state);
     QVERIFY(cc->ui->board->picture == before.picture);
 }
 
@@ -184,16 +185,19 @@ QByteArray midgame(int moves)
     char board[boardsize];
     for (int i = 0; i < boardsize; i++)
         board[i] = start[i].toLatin1();
-    searcher search;
+    boardcells cells;
+    std::copy(board, board + boardsize, cells.begin());
+    ::game played(cells, 0);
     std::mt19937 gen; // searching players draw nothing
+    const std::atomic<bool> never{false};
     for (int m = 0; m < moves; m++) {
-        const playersettings player{.heuristic = 1 + m % 3, .plies = 1};
-        const piecemove chosen = search.choosemove(board, m % 2 == 0 ? 'o' : 'r', player, gen).move;
+        const std::unique_ptr<player> p = makeplayer({.heuristic = *kindofsetting(1 + m % 3), .plies = 1});
+        const piecemove chosen = p->choose(played, {.depth = 1}, gen, never).move;
         if (chosen.from < 0)
             qFatal("no move");
-        applymove(board, chosen);
+        played.play(chosen);
     }
-    return QByteArray(board, boardsize);
+    return QByteArray(played.board289(), boardsize);
 }
 
 } // namespace
@@ -233,7 +237,7 @@ private slots:
         playopening();
         QCOMPARE(live().movecount[1], 1);
         QCOMPARE(live().totalnodes[1], secondnodes);
-        QCOMPARE(game().section('\n', 0, 4), second.state.section('\n', 0, 4));
+        QCOMPARE(gametext().section('\n', 0, 4), second.state.section('\n', 0, 4));
     }
 
     void undobetweenhumans()

@@ -16,6 +16,7 @@
 #include "config.h"
 #include "guitest.h"
 #include "board.h"
+#include "player.h"
 #include "state.h"
 
 namespace {
@@ -207,7 +208,7 @@ private slots:
             QCOMPARE(items, heuristics);
             // The command-line tool names them from the game's own list.
             for (int i = 0; i < list->count(); i++)
-                QCOMPARE(items[i], QString(heuristicnames[i]));
+                QCOMPARE(items[i], QString(playerkinds()[i].heuristicname));
             QCOMPARE(list->toolTip(),
                      QString("Higher the heuristic , the better the computer will play."));
         }

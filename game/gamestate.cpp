@@ -1,8 +1,0 @@
-#include "gamestate.h"
-
-boardcells initialcells()
-{
-    boardcells b;
-    initboard(b.data());
-    return b;
-}
