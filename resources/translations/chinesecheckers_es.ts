@@ -968,6 +968,45 @@ con su límite de profundidad.</translation>
     </message>
 </context>
 <context>
+    <name>players</name>
+    <message>
+        <source>H1 : Random</source>
+        <translation>H1 : Aleatoria</translation>
+    </message>
+    <message>
+        <source>H2 : Vertical</source>
+        <translation>H2 : Vertical</translation>
+    </message>
+    <message>
+        <source>H3 : H2 + Horizontal</source>
+        <translation>H3 : H2 + Horizontal</translation>
+    </message>
+    <message>
+        <source>H4 : H3 + Split</source>
+        <translation>H4 : H3 + Reparto</translation>
+    </message>
+    <message>
+        <source>H5 : H4 + Back Moves</source>
+        <translation>H5 : H4 + Rezagadas</translation>
+    </message>
+    <message>
+        <source>H6 : Expert</source>
+        <translation>H6 : Experto</translation>
+    </message>
+    <message>
+        <source>Optimize Movegen</source>
+        <translation>Optimizar jugadas</translation>
+    </message>
+    <message>
+        <source>Sort Moves</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Best Move First</source>
+        <translation>Mejor primero</translation>
+    </message>
+</context>
+<context>
     <name>turncontroller</name>
     <message>
         <source>Player %d move over</source>

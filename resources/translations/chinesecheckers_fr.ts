@@ -967,6 +967,45 @@ position à neuf avec sa seule limite de profondeur.</translation>
     </message>
 </context>
 <context>
+    <name>players</name>
+    <message>
+        <source>H1 : Random</source>
+        <translation>H1 : Aléatoire</translation>
+    </message>
+    <message>
+        <source>H2 : Vertical</source>
+        <translation>H2 : Verticale</translation>
+    </message>
+    <message>
+        <source>H3 : H2 + Horizontal</source>
+        <translation>H3 : H2 + Horizontale</translation>
+    </message>
+    <message>
+        <source>H4 : H3 + Split</source>
+        <translation>H4 : H3 + Répartition</translation>
+    </message>
+    <message>
+        <source>H5 : H4 + Back Moves</source>
+        <translation>H5 : H4 + Retardataires</translation>
+    </message>
+    <message>
+        <source>H6 : Expert</source>
+        <translation>H6 : Expert</translation>
+    </message>
+    <message>
+        <source>Optimize Movegen</source>
+        <translation>Coups optimisés</translation>
+    </message>
+    <message>
+        <source>Sort Moves</source>
+        <translation>Trier les coups</translation>
+    </message>
+    <message>
+        <source>Best Move First</source>
+        <translation>Meilleur en tête</translation>
+    </message>
+</context>
+<context>
     <name>turncontroller</name>
     <message>
         <source>Player %d move over</source>

@@ -949,6 +949,45 @@ H6 searches each position afresh with its depth limit alone.</source>
     </message>
 </context>
 <context>
+    <name>players</name>
+    <message>
+        <source>H1 : Random</source>
+        <translation>H1：ランダム</translation>
+    </message>
+    <message>
+        <source>H2 : Vertical</source>
+        <translation>H2：縦方向</translation>
+    </message>
+    <message>
+        <source>H3 : H2 + Horizontal</source>
+        <translation>H3：H2 + 横方向</translation>
+    </message>
+    <message>
+        <source>H4 : H3 + Split</source>
+        <translation>H4：H3 + 配置</translation>
+    </message>
+    <message>
+        <source>H5 : H4 + Back Moves</source>
+        <translation>H5：H4 + 後方の駒</translation>
+    </message>
+    <message>
+        <source>H6 : Expert</source>
+        <translation>H6：エキスパート</translation>
+    </message>
+    <message>
+        <source>Optimize Movegen</source>
+        <translation>手の生成を最適化</translation>
+    </message>
+    <message>
+        <source>Sort Moves</source>
+        <translation>手を並べ替え</translation>
+    </message>
+    <message>
+        <source>Best Move First</source>
+        <translation>最善手を先に</translation>
+    </message>
+</context>
+<context>
     <name>turncontroller</name>
     <message>
         <source>Player %d move over</source>

@@ -926,6 +926,45 @@ H6 searches each position afresh with its depth limit alone.</source>
     </message>
 </context>
 <context>
+    <name>players</name>
+    <message>
+        <source>H1 : Random</source>
+        <translation>H1：隨機</translation>
+    </message>
+    <message>
+        <source>H2 : Vertical</source>
+        <translation>H2：縱向</translation>
+    </message>
+    <message>
+        <source>H3 : H2 + Horizontal</source>
+        <translation>H3：H2 + 橫向</translation>
+    </message>
+    <message>
+        <source>H4 : H3 + Split</source>
+        <translation>H4：H3 + 佈局</translation>
+    </message>
+    <message>
+        <source>H5 : H4 + Back Moves</source>
+        <translation>H5：H4 + 殿後</translation>
+    </message>
+    <message>
+        <source>H6 : Expert</source>
+        <translation>H6：專家</translation>
+    </message>
+    <message>
+        <source>Optimize Movegen</source>
+        <translation>最佳化走法產生</translation>
+    </message>
+    <message>
+        <source>Sort Moves</source>
+        <translation>走法排序</translation>
+    </message>
+    <message>
+        <source>Best Move First</source>
+        <translation>最佳走法優先</translation>
+    </message>
+</context>
+<context>
     <name>turncontroller</name>
     <message>
         <source>Player %d move over</source>
