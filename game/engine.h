@@ -6,7 +6,9 @@
 // generation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "board.h"
 #include "counts.h"
@@ -16,12 +18,26 @@
 
 namespace engine {
 
-// A successor as the move that makes it, with the successor's score for the
-// side that moved.
+// A move on the padded board, the one move type of the searches, with what
+// the search that made it keeps beside it: the successor's score for the
+// side that moved (the classic search), or its place in the search order
+// (the Expert). Two moves are the same move whatever that figure.
 struct move {
     std::int16_t from, to; // padded
     int score;
+
+    friend bool operator==(const move &a, const move &b) { return cells(a) == cells(b); }
+
+private:
+    // The two cells as one word, compared at once.
+    static std::uint32_t cells(const move &m)
+    {
+        std::uint32_t w;
+        std::memcpy(&w, &m, sizeof w);
+        return w;
+    }
 };
+static_assert(offsetof(move, to) == sizeof(std::int16_t) && offsetof(move, score) >= sizeof(std::uint32_t));
 
 // A position with what the search needs to know of it. Side 0 is 'o', side
 // 1 is 'r'.
@@ -128,41 +144,16 @@ private:
 // successors, and hands it to the overflow callback when there is one.
 void overflow(const position &pos, movegenstate &counts);
 
-// The destinations successor generation keeps for each piece, searched
-// afresh on the board.
-template <class view>
-struct freshdestinations {
-    const position &pos;
-    view board;
-    int side;
-    bool forwardonly;
-    cellset found;
-    std::int16_t queue[paddedsize];
-
-    freshdestinations(const position &p, view b, int s, bool f) : pos(p), board(b), side(s), forwardonly(f) {}
-
-    const cellset &operator()(int, int from)
-    {
-        const keptmoves k = keptfor(from, side, forwardonly);
-        reach(board, from, k.steps, found, pos.marks, queue);
-        if (forwardonly)
-            keeprange(found, k, side);
-        return found;
-    }
-};
-
-// Successor generation for side from the destinations that source(p,
-// from) gives for the p-th piece, on from: in generation order (moving
-// piece's cell, then destination), at most maxsuccessors, each handed to
-// out.add(from, to, score) with the successor's score for side. Adds them
-// to nodes; at the limit shows "Movegen overflow" with the position on the
-// live board, as successor generation leaves it, and stops. Returns the
-// count. With back set, the rearmost piece of each side counts once more
-// (Back Moves), which a move changes only when it moves the mover's rearmost
-// piece or goes behind it.
-template <bool back, class sink, class source>
-int generatemoves(const position &pos, int side, sink &out, source &destinationsof,
-                  movegenstate &counts)
+// The one move generator, for every search. For each of the first ten
+// pieces of side in ascending cell order, the destinations the rules allow
+// it and the filter keeps (keptdestinations), in ascending cell order; each
+// is handed to out.add(from, to, score) with the successor's score for side,
+// until limit moves have been handed. Returns their count. With back set,
+// the rearmost piece of each side counts once more (Back Moves), which a
+// move changes only when it moves the mover's rearmost piece or goes behind
+// it. A sink that ignores the score costs no scoring.
+template <bool back, class view, class sink>
+int generatemoves(const position &pos, const view &board, int side, bool forwardonly, sink &out, int limit)
 {
     const scoretable &table = *pos.table;
     const int *mine = side ? table.r : table.o;
@@ -170,10 +161,12 @@ int generatemoves(const position &pos, int side, sink &out, source &destinations
     const int npieces = pos.npieces[side];
     const std::int16_t *pieces = pos.piece[side];
 
+    cellset found;
+    std::int16_t queue[paddedsize];
     int count = 0;
     for (int p = 0; p < (npieces < 10 ? npieces : 10); ++p) {
         const int from = pieces[p];
-        const cellset &found = destinationsof(p, from);
+        keptdestinations(board, from, side, forwardonly, found, pos.marks, queue);
 
         int base = pos.score - mine[from];
         int other = 0;
@@ -201,35 +194,38 @@ int generatemoves(const position &pos, int side, sink &out, source &destinations
                         s -= (16 - paddedrow(to > other ? to : other)) * table.vweight;
                 }
                 out.add(from, to, sign * s);
-                if (++count == maxsuccessors) {
-                    counts.nodes += count;
-                    overflow(pos, counts);
+                if (++count == limit)
                     return count;
-                }
             }
         }
     }
-    counts.nodes += count;
     return count;
 }
 
-template <class sink, class source>
-int generatefrom(const position &pos, int side, sink &out, source &destinationsof, movegenstate &counts)
+// The same on the position's own board, as it is prepared or not, with its
+// own scoring table.
+template <class sink>
+int generatemoves(const position &pos, int side, bool forwardonly, sink &out, int limit)
 {
-    return pos.table->back ? generatemoves<true>(pos, side, out, destinationsof, counts)
-                           : generatemoves<false>(pos, side, out, destinationsof, counts);
+    if (pos.prepared)
+        return pos.table->back ? generatemoves<true>(pos, pos.view(), side, forwardonly, out, limit)
+                               : generatemoves<false>(pos, pos.view(), side, forwardonly, out, limit);
+    const classview cls{pos.cls};
+    return pos.table->back ? generatemoves<true>(pos, cls, side, forwardonly, out, limit)
+                           : generatemoves<false>(pos, cls, side, forwardonly, out, limit);
 }
 
-// Successor generation for side, searching every piece's destinations.
+// Successor generation of the classic search: at most maxsuccessors, added
+// to counts.nodes; at the limit shows "Movegen overflow" with the position
+// on the live board, as successor generation leaves it, and stops.
 template <class sink>
 int generate(const position &pos, int side, sink &out, movegenstate &counts)
 {
-    if (pos.prepared) {
-        freshdestinations<maskview> fresh(pos, pos.view(), side, counts.curoptmovegen);
-        return generatefrom(pos, side, out, fresh, counts);
-    }
-    freshdestinations<classview> fresh(pos, classview{pos.cls}, side, counts.curoptmovegen);
-    return generatefrom(pos, side, out, fresh, counts);
+    const int count = generatemoves(pos, side, counts.curoptmovegen, out, maxsuccessors);
+    counts.nodes += count;
+    if (count == maxsuccessors)
+        overflow(pos, counts);
+    return count;
 }
 
 // A sink that stores the moves.

@@ -76,18 +76,17 @@ bool athome(int side, int padded)
     return engine::camps.bits[padded] >> otherside(side) & 1;
 }
 
-struct move {
-    std::int16_t from, to;
-    bool operator==(const move &) const = default;
-};
+// The engine's move; the Expert keeps each move's place in its search order
+// in the score beside it.
+using engine::move;
 
-constexpr move nomove{0, 0};
+constexpr move nomove{0, 0, 0};
 
 enum bound : std::uint8_t { exact = 0, lower = 1, upper = 2 };
 
 struct entry {
     zobrist key;
-    move best;
+    std::int16_t bestfrom, bestto; // the best move
     std::int16_t score;
     std::int8_t depth;
     std::uint8_t flags; // bound in bits 0-1, generation above
@@ -124,9 +123,9 @@ struct search::impl {
     std::array<std::array<move, 2>, maxply> killers{};
     std::vector<std::int32_t> historytable = std::vector<std::int32_t>(2 * boardsize * boardsize);
 
+    // The moves of one position, each with its ordering key as its score.
     struct frame {
         move moves[maxmoves];
-        int order[maxmoves];
     };
     std::vector<frame> frames = std::vector<frame>(maxply);
     zobrist path[maxply + 1];
@@ -229,8 +228,10 @@ struct search::impl {
         else if (score <= -wonbound)
             score -= ply;
         e.key = key;
-        if (!(best == nomove) || !mine)
-            e.best = best;
+        if (!(best == nomove) || !mine) {
+            e.bestfrom = best.from;
+            e.bestto = best.to;
+        }
         e.score = static_cast<std::int16_t>(score);
         e.depth = static_cast<std::int8_t>(depth);
         e.flags = static_cast<std::uint8_t>(generation << 2 | b);
@@ -245,26 +246,20 @@ struct search::impl {
         return score;
     }
 
-    // Successors of side in generation order.
-    int generate(int side, move *out)
+    // Successors of side in generation order. Every node generates: the
+    // step and jump search is inlined here whatever the compiler would
+    // choose, and the scores the Expert does not use are never computed.
+    [[gnu::flatten]] int generate(int side, move *out)
     {
-        const engine::maskview view = pos.view();
-        engine::cellset found;
-        std::int16_t queue[paddedsize];
-        int n = 0;
-        const int npieces = std::min(pos.npieces[side], 10);
-        for (int p = 0; p < npieces; ++p) {
-            const int from = pos.piece[side][p];
-            const engine::keptmoves k = engine::keptfor(from, side, lim.forwardonly);
-            engine::reach(view, from, k.steps, found, pos.marks, queue);
-            if (lim.forwardonly)
-                engine::keeprange(found, k, side);
-            for (int k = 0; k < static_cast<int>(sizeof found.w / sizeof found.w[0]); ++k)
-                for (std::uint64_t bits = found.w[k]; bits; bits &= bits - 1)
-                    out[n++] = {static_cast<std::int16_t>(from),
-                                static_cast<std::int16_t>((k << 6) + __builtin_ctzll(bits))};
-        }
-        return n;
+        struct sink {
+            move *out;
+            int n = 0;
+            void add(int from, int to, int)
+            {
+                out[n++] = {static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), 0};
+            }
+        } moves{out};
+        return engine::generatemoves(pos, side, lim.forwardonly, moves, maxmoves);
     }
 
     // Ordering keys: the table's move, then the killers, then the rest by
@@ -273,17 +268,15 @@ struct search::impl {
     {
         const unsigned char *d = dist.d[side];
         for (int k = 0; k < n; ++k) {
-            const move m = f.moves[k];
-            int v;
+            move &m = f.moves[k];
             if (m == hashmove)
-                v = 1 << 30;
+                m.score = 1 << 30;
             else if (m == killers[ply][0])
-                v = (1 << 29) + 1;
+                m.score = (1 << 29) + 1;
             else if (m == killers[ply][1])
-                v = 1 << 29;
+                m.score = 1 << 29;
             else
-                v = ((d[m.from] - d[m.to] + 32) << 20) + std::min(historyof(side, m), (1 << 20) - 1);
-            f.order[k] = v;
+                m.score = ((d[m.from] - d[m.to] + 32) << 20) + std::min(historyof(side, m), (1 << 20) - 1);
         }
     }
 
@@ -292,12 +285,10 @@ struct search::impl {
     {
         int best = k;
         for (int q = k + 1; q < n; ++q)
-            if (f.order[q] > f.order[best])
+            if (f.moves[q].score > f.moves[best].score)
                 best = q;
-        if (best != k) {
-            std::swap(f.order[k], f.order[best]);
+        if (best != k)
             std::swap(f.moves[k], f.moves[best]);
-        }
     }
 
     bool iskiller(move m, int ply) const { return m == killers[ply][0] || m == killers[ply][1]; }
@@ -329,7 +320,7 @@ struct search::impl {
         const bool pvnode = beta - alpha > 1;
         move hashmove = nomove;
         if (const entry *e = probe()) {
-            hashmove = e->best;
+            hashmove = {e->bestfrom, e->bestto, 0};
             if (!pvnode && e->depth >= depth) {
                 const int v = fromtable(e->score, ply);
                 const bound b = static_cast<bound>(e->flags & 3);
@@ -345,7 +336,7 @@ struct search::impl {
         if (n == 0)
             return evaluate(side);
         for (int k = 0; k < n; ++k)
-            if (pos.overafter({f.moves[k].from, f.moves[k].to, 0}, side)) {
+            if (pos.overafter(f.moves[k], side)) {
                 store(depth, ply, win - ply - 1, exact, f.moves[k]);
                 return win - ply - 1;
             }
@@ -475,7 +466,7 @@ struct search::impl {
             // The best move first at the next depth, the others in their
             // last order.
             for (int k = 0; k < n; ++k)
-                f.order[k] = f.moves[k] == best ? 1 << 30 : f.order[k] - 1;
+                f.moves[k].score = f.moves[k] == best ? 1 << 30 : f.moves[k].score - 1;
         }
         if (best == nomove)
             best = f.moves[0];

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "board.h"
 
@@ -208,22 +209,6 @@ inline constexpr camptable camps = [] {
     return t;
 }();
 
-// The cells a piece on from can reach: the steps of the directions in
-// keptsteps and chains of jumps. Lists the landings in queue and returns
-// their number.
-template <class view>
-int reach(const view &board, int from, unsigned keptsteps, cellset &found, stampmarks &marks,
-          std::int16_t *queue)
-{
-    stepsinto(found, from, board.steps(from) & keptsteps);
-    if (!board.jumps(from))
-        return 0;
-    const int landings = addjumps(board, from, marks.fresh(), queue);
-    for (int k = 0; k < landings; ++k)
-        found.set(queue[k]);
-    return landings;
-}
-
 // What successor generation keeps of the moves of the piece of side on
 // from: the one home of its filter. It leaves out the sideways step between
 // the two middle cells of the widest row of the side's goal camp, and, with
@@ -272,6 +257,41 @@ inline void keeprange(cellset &found, const keptmoves &k, int side)
         found.w[w] &= ~(~std::uint64_t{0} << (k.hi & 63));
         for (int q = w + 1; q < words; ++q)
             found.w[q] = 0;
+    }
+}
+
+// The destinations successor generation keeps for the piece of side on
+// from: the moves the rules allow it, less those the filter drops
+// (keptfor). Every search generates through here, so that the filter is
+// applied in this one place. found is either a cellset, which then holds
+// exactly those destinations and gives them in ascending order (successor
+// generation), or takes them one by one, in no order, as found(cell) (a
+// search that only counts them). Lists every jump landing reached, kept or
+// not, in queue and returns their number.
+template <class view, class destinations>
+inline int keptdestinations(const view &board, int from, int side, bool forwardonly, destinations &found,
+                            stampmarks &marks, std::int16_t *queue)
+{
+    const keptmoves k = keptfor(from, side, forwardonly);
+    if constexpr (std::is_same_v<destinations, cellset>) {
+        // The kept steps end in kept rows: only landings need the range.
+        stepsinto(found, from, board.steps(from) & k.steps);
+        if (!board.jumps(from))
+            return 0;
+        const int landings = addjumps(board, from, marks.fresh(), queue);
+        for (int i = 0; i < landings; ++i)
+            found.set(queue[i]);
+        if (forwardonly)
+            keeprange(found, k, side);
+        return landings;
+    } else {
+        for (unsigned steps = board.steps(from) & k.steps; steps; steps &= steps - 1)
+            found(from + offsets[__builtin_ctz(steps)]);
+        const int landings = board.jumps(from) ? addjumps(board, from, marks.fresh(), queue) : 0;
+        for (int i = 0; i < landings; ++i)
+            if (queue[i] >= k.lo && queue[i] < k.hi)
+                found(queue[i]);
+        return landings;
     }
 }
 

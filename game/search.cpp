@@ -137,8 +137,8 @@ private:
     }
 
     // Count and best contribution of the destinations successor generation
-    // keeps for the piece of side on from in the current position (in any
-    // order: no bitset needed); read gets the cells its search read.
+    // keeps for the piece of side on from in the current position; read gets
+    // the cells its search read.
     void piece(int side, int from, piecemoves &out, cellset *read)
     {
         const engine::maskview view = pos.view();
@@ -151,16 +151,8 @@ private:
             ++out.count;
             out.best = std::max(out.best, sign * mine[to]);
         };
-
-        const engine::keptmoves kept = engine::keptfor(from, side, counts.curoptmovegen);
-        for (unsigned steps = view.steps(from) & kept.steps; steps; steps &= steps - 1)
-            take(from + offsets[__builtin_ctz(steps)]);
-
         std::int16_t landings[engine::paddedsize];
-        const int n = view.jumps(from) ? engine::addjumps(view, from, pos.marks.fresh(), landings) : 0;
-        for (int k = 0; k < n; ++k)
-            if (landings[k] >= kept.lo && landings[k] < kept.hi)
-                take(landings[k]);
+        const int n = engine::keptdestinations(view, from, side, counts.curoptmovegen, take, pos.marks, landings);
 
         if (read) {
             // The search from the start and from every landing read the six
