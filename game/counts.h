@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "rules.h"
+
 // A count of positions. 64 bits: a deep search without the speed options
 // creates billions, and a game's totals add them up.
 using nodecount = std::int64_t;
@@ -23,6 +25,9 @@ struct movegenstate {
     // "Optimize Movegen": successor generation leaves out moves that end in
     // a row behind the piece.
     bool curoptmovegen = true;
+    // The rules the positions are played by: successor generation makes
+    // only the moves they allow.
+    gamerules rules;
     // Called on the searching thread, when set, for every position that
     // meets the limit, with its 289 letters, after nodes and overflows have
     // counted it; the search then goes on with its first 100 successors.

@@ -7,7 +7,7 @@ namespace engine {
 int generate(const position &pos, int side, move *moves, movegenstate &counts)
 {
     store out{moves};
-    return generate(pos, side, out, counts);
+    return counts.rules.goallocking ? generate<true>(pos, side, out, counts) : generate<false>(pos, side, out, counts);
 }
 
 void overflow(const position &pos, movegenstate &counts)

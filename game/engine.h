@@ -146,14 +146,14 @@ void overflow(const position &pos, movegenstate &counts);
 
 // The one move generator, for every search. For each of the first ten
 // pieces of side in ascending cell order, the destinations the rules allow
-// it and the filter keeps (keptdestinations), in ascending cell order; each
-// is handed to out.add(from, to, score) with the successor's score for side,
-// until limit moves have been handed. Returns their count. With back set,
-// the rearmost piece of each side counts once more (Back Moves), which a
-// move changes only when it moves the mover's rearmost piece or goes behind
-// it. A sink that ignores the score costs no scoring.
+// it on board and the filter keeps (keptdestinations), in ascending cell
+// order; each is handed to out.add(from, to, score) with the successor's
+// score for side, until limit moves have been handed. Returns their count.
+// With back set, the rearmost piece of each side counts once more (Back
+// Moves), which a move changes only when it moves the mover's rearmost
+// piece or goes behind it. A sink that ignores the score costs no scoring.
 template <bool back, class view, class sink>
-int generatemoves(const position &pos, const view &board, int side, bool forwardonly, sink &out, int limit)
+int generateon(const position &pos, const view &board, int side, bool forwardonly, sink &out, int limit)
 {
     const scoretable &table = *pos.table;
     const int *mine = side ? table.r : table.o;
@@ -202,26 +202,29 @@ int generatemoves(const position &pos, const view &board, int side, bool forward
     return count;
 }
 
-// The same on the position's own board, as it is prepared or not, with its
-// own scoring table.
-template <class sink>
+// The same on the position's own board, as it is prepared or not, under
+// goal locking when locked, with its own scoring table.
+template <bool locked, class sink>
 int generatemoves(const position &pos, int side, bool forwardonly, sink &out, int limit)
 {
-    if (pos.prepared)
-        return pos.table->back ? generatemoves<true>(pos, pos.view(), side, forwardonly, out, limit)
-                               : generatemoves<false>(pos, pos.view(), side, forwardonly, out, limit);
-    const classview cls{pos.cls};
-    return pos.table->back ? generatemoves<true>(pos, cls, side, forwardonly, out, limit)
-                           : generatemoves<false>(pos, cls, side, forwardonly, out, limit);
+    if (pos.prepared) {
+        const auto board = movesview<locked>(pos.view(), side);
+        return pos.table->back ? generateon<true>(pos, board, side, forwardonly, out, limit)
+                               : generateon<false>(pos, board, side, forwardonly, out, limit);
+    }
+    const auto board = movesview<locked>(classview{pos.cls}, side);
+    return pos.table->back ? generateon<true>(pos, board, side, forwardonly, out, limit)
+                           : generateon<false>(pos, board, side, forwardonly, out, limit);
 }
 
-// Successor generation of the classic search: at most maxsuccessors, added
-// to counts.nodes; at the limit shows "Movegen overflow" with the position
-// on the live board, as successor generation leaves it, and stops.
-template <class sink>
+// Successor generation of the classic search, under goal locking when
+// locked (the rules of counts say so): at most maxsuccessors, added to
+// counts.nodes; at the limit shows "Movegen overflow" with the position on
+// the live board, as successor generation leaves it, and stops.
+template <bool locked, class sink>
 int generate(const position &pos, int side, sink &out, movegenstate &counts)
 {
-    const int count = generatemoves(pos, side, counts.curoptmovegen, out, maxsuccessors);
+    const int count = generatemoves<locked>(pos, side, counts.curoptmovegen, out, maxsuccessors);
     counts.nodes += count;
     if (count == maxsuccessors)
         overflow(pos, counts);
@@ -238,7 +241,7 @@ struct store {
     }
 };
 
-// The same, storing the moves.
+// The same, storing the moves, under the rules of counts.
 int generate(const position &pos, int side, move *moves, movegenstate &counts);
 
 } // namespace engine

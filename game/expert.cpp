@@ -132,6 +132,15 @@ struct search::impl {
     std::vector<zobrist> seen; // the game's positions, sorted
 
     limits lim;
+    // The game's rules, and the plies played before the root, toward their
+    // move limit.
+    gamerules rules;
+    int rootply = 0;
+    // Whether the rules end games in more ways than a filled goal camp
+    // (anti-block, the draws), which every node then tests on entry; and
+    // whether their move limit is one of those draws.
+    bool ends = false;
+    bool limited = false;
     const std::atomic<bool> *stop = nullptr;
     clock::time_point deadline;
     bool stopped = false;
@@ -246,10 +255,11 @@ struct search::impl {
         return score;
     }
 
-    // Successors of side in generation order. Every node generates: the
-    // step and jump search is inlined here whatever the compiler would
-    // choose, and the scores the Expert does not use are never computed.
-    [[gnu::flatten]] int generate(int side, move *out)
+    // Successors of side in generation order, under the rules, with the
+    // forward-only filter when forwardonly. Every node generates: the step
+    // and jump search is inlined here whatever the compiler would choose,
+    // and the scores the Expert does not use are never computed.
+    [[gnu::flatten]] int generate(int side, move *out, bool forwardonly)
     {
         struct sink {
             move *out;
@@ -259,7 +269,106 @@ struct search::impl {
                 out[n++] = {static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), 0};
             }
         } moves{out};
-        return engine::generatemoves(pos, side, lim.forwardonly, moves, maxmoves);
+        return rules.goallocking ? engine::generatemoves<true>(pos, side, forwardonly, moves, maxmoves)
+                                 : engine::generatemoves<false>(pos, side, forwardonly, moves, maxmoves);
+    }
+
+    // The moves of side: those successor generation keeps for the other
+    // players, or, where it keeps none, every legal move when the rules let
+    // no side pass while it can move. None means the side cannot move.
+    int movesof(int side, move *out)
+    {
+        const int n = generate(side, out, lim.forwardonly);
+        return n == 0 && rules.draws && lim.forwardonly ? generate(side, out, false) : n;
+    }
+
+    // The holes of side's goal camp that hold a piece of either side.
+    int goalholes(int side) const
+    {
+        int n = 0;
+        for (const int i : side ? bottomcamp : topcamp)
+            n += pos.cls[i + margin] == engine::occupied;
+        return n;
+    }
+
+    // The anti-block win of side: its goal camp full, not of its own alone.
+    bool blocked(int side) const
+    {
+        return pos.goal[side] > 0 && pos.goal[side] < 10 && goalholes(side) == 10;
+    }
+
+    // Whether side can fill its goal camp with its next move: nine home,
+    // and the tenth piece reaches the one hole left.
+    bool cancomplete(int side) const
+    {
+        if (pos.goal[side] != 9)
+            return false;
+        int hole = -1;
+        for (const int i : side ? bottomcamp : topcamp)
+            if (pos.cell[i + margin] != sideletter(side))
+                hole = i + margin;
+        if (pos.cls[hole] != engine::empty)
+            return false;
+        const engine::maskview view = pos.view();
+        for (int p = 0; p < pos.npieces[side]; ++p) {
+            const int c = pos.piece[side][p];
+            if (engine::camps.bits[c] >> side & 1)
+                continue;
+            engine::cellset found;
+            found.clear();
+            if (rules.goallocking)
+                engine::destinations(engine::movesview<true>(view, side), c, found);
+            else
+                engine::destinations(view, c, found);
+            if (found.test(hole))
+                return true;
+        }
+        return false;
+    }
+
+    // Under the rules' own ends: whether the game is over with side to
+    // move at ply, the other side having just moved, and if so its score
+    // for side. The mover's completion is a draw when both goals are full,
+    // or when Player 1 completed and Player 2 can complete in reply (equal
+    // turns); then the anti-block win, the mover's first.
+    bool over(int side, int ply, int &score) const
+    {
+        const int mover = otherside(side);
+        if (pos.goal[mover] == 10) {
+            const bool even = rules.draws && (pos.goal[side] == 10 || (mover == 0 && cancomplete(side)));
+            score = even ? 0 : -(win - ply);
+            return true;
+        }
+        if (rules.antiblock) {
+            if (blocked(mover)) {
+                score = -(win - ply);
+                return true;
+            }
+            if (blocked(side)) {
+                score = win - ply;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Under the rules' own ends: a move of side at ply that wins at once,
+    // filling its goal camp (unless Player 2 can even the turns) or
+    // completing its anti-block win. holes: the occupied holes of side's
+    // goal camp before the move.
+    bool winsnow(const move &m, int side, int holes)
+    {
+        const int gain = (engine::camps.bits[m.to] >> side & 1) - (engine::camps.bits[m.from] >> side & 1);
+        const int mine = pos.goal[side] + gain;
+        if (mine == 10) {
+            if (!rules.draws || side != 0 || pos.goal[1] != 9)
+                return true;
+            make(m);
+            const bool even = cancomplete(1);
+            unmake(m);
+            return !even;
+        }
+        return rules.antiblock && holes + gain == 10 && mine > 0 && holes > pos.goal[side];
     }
 
     // Ordering keys: the table's move, then the killers, then the rest by
@@ -312,16 +421,28 @@ struct search::impl {
         if (stopped)
             return 0;
         path[ply] = key;
-        if (ply > 0 && repeated(ply))
-            return 0;
+        if (ply > 0) {
+            if (ends) {
+                int score;
+                if (over(side, ply, score))
+                    return score;
+            }
+            if (repeated(ply))
+                return 0;
+            if (limited && rootply + ply >= rules.maxplies)
+                return 0;
+        }
         if (ply >= maxply - 1)
             return evaluate(side);
 
+        // A search that reaches the move limit scores by the path that led
+        // to it: the table neither answers nor keeps it.
+        const bool bypath = limited && rootply + ply + depth >= rules.maxplies;
         const bool pvnode = beta - alpha > 1;
         move hashmove = nomove;
         if (const entry *e = probe()) {
             hashmove = {e->bestfrom, e->bestto, 0};
-            if (!pvnode && e->depth >= depth) {
+            if (!pvnode && !bypath && e->depth >= depth) {
                 const int v = fromtable(e->score, ply);
                 const bound b = static_cast<bound>(e->flags & 3);
                 if (b == exact || (b == lower && v >= beta) || (b == upper && v <= alpha))
@@ -332,14 +453,24 @@ struct search::impl {
             return evaluate(side);
 
         frame &f = frames[static_cast<std::size_t>(ply)];
-        const int n = generate(side, f.moves);
+        const int n = movesof(side, f.moves);
         if (n == 0)
-            return evaluate(side);
-        for (int k = 0; k < n; ++k)
-            if (pos.overafter(f.moves[k], side)) {
-                store(depth, ply, win - ply - 1, exact, f.moves[k]);
-                return win - ply - 1;
-            }
+            return rules.draws ? 0 : evaluate(side);
+        if (!ends) {
+            for (int k = 0; k < n; ++k)
+                if (pos.overafter(f.moves[k], side)) {
+                    store(depth, ply, win - ply - 1, exact, f.moves[k]);
+                    return win - ply - 1;
+                }
+        } else {
+            const int holes = goalholes(side);
+            for (int k = 0; k < n; ++k)
+                if (winsnow(f.moves[k], side, holes)) {
+                    if (!bypath)
+                        store(depth, ply, win - ply - 1, exact, f.moves[k]);
+                    return win - ply - 1;
+                }
+        }
         order(f, n, side, ply, hashmove);
 
         const int original = alpha;
@@ -377,7 +508,8 @@ struct search::impl {
                 }
             }
         }
-        store(depth, ply, best, best >= beta ? lower : best > original ? exact : upper, bestmove);
+        if (!bypath)
+            store(depth, ply, best, best >= beta ? lower : best > original ? exact : upper, bestmove);
         return best;
     }
 
@@ -394,7 +526,8 @@ struct search::impl {
             const move m = f.moves[k];
             make(m);
             int v;
-            if (pos.goal[side] == 10) {
+            // Under the rules' own ends the node after the move tells.
+            if (!ends && pos.goal[side] == 10) {
                 v = win - 1;
             } else if (k == 0) {
                 v = -pvs(otherside(side), depth - 1, 1, -beta, -alpha);
@@ -415,10 +548,18 @@ struct search::impl {
     }
 
     result choose(const char *board, int side, const limits &l, std::span<const zobrist> history,
-                  const std::atomic<bool> *stopflag)
+                  const std::atomic<bool> *stopflag, const gamerules &played, int plies)
     {
         const clock::time_point start = clock::now();
         lim = l;
+        rules = played;
+        rootply = plies;
+        ends = rules.antiblock || rules.draws;
+        limited = rules.draws && rules.maxplies > 0;
+        // Under the anti-block win an opponent's piece walled in my goal no
+        // longer keeps it from counting as full.
+        if (rules.antiblock)
+            w.walled = 0;
         stop = stopflag;
         deadline = start + std::chrono::milliseconds(l.millis);
         stopped = false;
@@ -440,7 +581,7 @@ struct search::impl {
 
         result r;
         frame &f = frames[0];
-        const int n = generate(side, f.moves);
+        const int n = movesof(side, f.moves);
         if (n == 0 || pos.over())
             return r;
         // The moves in order of the distance they gain at first, and with
@@ -484,7 +625,13 @@ result search::choose(const char *board, int side, const limits &l, std::span<co
                       const std::atomic<bool> *stop)
 {
     d->w = eval;
-    return d->choose(board, side, l, history, stop);
+    return d->choose(board, side, l, history, stop, {}, 0);
+}
+
+result search::choose(const game &g, const limits &l, const std::atomic<bool> *stop)
+{
+    d->w = eval;
+    return d->choose(g.board289(), g.currentplayer(), l, g.keys(), stop, g.rules(), g.plies());
 }
 
 } // namespace expert

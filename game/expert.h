@@ -11,6 +11,7 @@
 #include <span>
 
 #include "counts.h"
+#include "game.h"
 #include "settings.h"
 #include "sides.h"
 
@@ -60,6 +61,16 @@ public:
     // players, with l.forwardonly.
     result choose(const char *board, int side, const limits &l, std::span<const zobrist> history = {},
                   const std::atomic<bool> *stop = nullptr);
+
+    // The move of the side to move in g, under its rules: the positions it
+    // has been through are the history, and where the rules end games in
+    // more ways than a filled goal the search knows them: the anti-block
+    // win scores as a win, a node at the move limit (counted from the
+    // game's first ply) as a draw, a side without a legal move as a draw,
+    // and only moves the goal locking allows are searched. Where the rules
+    // let no side pass while it can move and the forward-only filter keeps
+    // nothing, every legal move is searched.
+    result choose(const game &g, const limits &l, const std::atomic<bool> *stop = nullptr);
 
     weights eval;
 

@@ -25,10 +25,21 @@ positionkey keyof(const boardcells &cells, int side);
 
 // How a game ended.
 enum class ending {
-    none,      // still in play
-    filled,    // the winner filled its goal camp
-    movelimit, // the rules' limit of plies came first; no winner
+    none,       // still in play
+    filled,     // the winner filled its goal camp
+    antiblock,  // the winner's goal camp is full, the opponent's pieces among its own
+    equalturns, // both sides completed on equal turns: a draw
+    repetition, // the position came a third time with the same side to move: a draw
+    movelimit,  // the rules' limit of plies came first; no winner
+    nomoves,    // the side to move had no legal move: a draw
 };
+
+// Whether a game that ended so has no winner.
+constexpr bool isdraw(ending how)
+{
+    return how == ending::equalturns || how == ending::repetition || how == ending::movelimit ||
+           how == ending::nomoves;
+}
 
 struct outcome {
     ending how = ending::none;
@@ -48,6 +59,10 @@ public:
     // The same position reached through the positions of earlier, their
     // keys oldest first, as a window that keeps its own history knows them.
     game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier);
+    // The same position reached after pliesbefore plies whose positions are
+    // not known, as a referee hands it over: they count toward the move
+    // limit.
+    game(const boardcells &cells, int tomove, const gamerules &r, int pliesbefore);
 
     const boardcells &cells() const { return board; }
     const char *board289() const { return board.data(); }
@@ -56,7 +71,9 @@ public:
     const gamerules &rules() const { return profile; }
     // Every turn played, in order; a pass is {-1, -1}.
     const std::vector<piecemove> &played() const { return moves; }
-    int plies() const { return static_cast<int>(moves.size()); }
+    // The plies since the game began: those played here and those before
+    // the position it was made from.
+    int plies() const { return before + static_cast<int>(moves.size()); }
     // The keys of every position the game has been through with its side to
     // move, the current one last.
     const std::vector<positionkey> &keys() const { return history; }
@@ -66,6 +83,9 @@ public:
     // Whether m is a move of the side to move the rules allow; a pass,
     // {-1, -1}, only when it has none. False once the game is over.
     bool legal(piecemove m) const;
+    // Every move of the side to move the rules allow, piece by piece in
+    // index order, then by destination; none once the game is over.
+    std::vector<piecemove> legalmoves() const;
 
     // Plays m for the side to move ({-1, -1}: it passes) and gives the turn
     // to the other side. The caller has checked it (legal), or it comes from
@@ -74,7 +94,11 @@ public:
     // Takes the last turn back; false when there is none.
     bool undo();
 
-    // The end of the game, as the position and the rules decide it.
+    // The end of the game, as the position, the positions before it and the
+    // rules decide it. Under the rules' own ends they are tested in the
+    // rating list's order: completions (with the draw of equal turns), the
+    // anti-block win (the side that moved last first), repetition, the move
+    // limit, no legal move.
     outcome result() const;
 
     bool operator==(const game &) const = default;
@@ -83,6 +107,7 @@ private:
     boardcells board;
     int tomove = 0;
     gamerules profile;
+    int before = 0;
     std::vector<piecemove> moves;
     std::vector<positionkey> history;
 };

@@ -209,6 +209,53 @@ inline constexpr camptable camps = [] {
     return t;
 }();
 
+// Goal locking, by side and padded cell: from a cell of the side's goal
+// camp the directions (bits 0 to 5) whose step, and whose jump, lands
+// inside that camp; from any other cell every direction.
+struct locktable {
+    unsigned char step[2][paddedsize];
+    unsigned char jump[2][paddedsize];
+};
+inline constexpr locktable goallocks = [] {
+    locktable t{};
+    for (int side = 0; side < 2; ++side) {
+        for (int p = 0; p < paddedsize; ++p) {
+            t.step[side][p] = t.jump[side][p] = 63;
+            if (!(camps.bits[p] >> side & 1))
+                continue;
+            t.step[side][p] = t.jump[side][p] = 0;
+            for (int k = 0; k < 6; ++k) {
+                t.step[side][p] |= static_cast<unsigned char>((camps.bits[p + offsets[k]] >> side & 1) << k);
+                t.jump[side][p] |= static_cast<unsigned char>((camps.bits[p + 2 * offsets[k]] >> side & 1) << k);
+            }
+        }
+    }
+    return t;
+}();
+
+// A board under goal locking: a piece on a cell of its goal camp, whether
+// it stands there or a chain of jumps has brought it there, steps and
+// jumps only into that camp. The masks are indexed as board indexes its
+// cells.
+template <class view>
+struct goallocked {
+    view board;
+    const unsigned char *stepmask, *jumpmask;
+    unsigned jumps(int x) const { return board.jumps(x) & jumpmask[x]; }
+    unsigned steps(int x) const { return board.steps(x) & stepmask[x]; }
+};
+
+// The padded board a piece of side moves on, under goal locking when
+// locked.
+template <bool locked, class view>
+auto movesview(const view &board, int side)
+{
+    if constexpr (locked)
+        return goallocked<view>{board, goallocks.step[side], goallocks.jump[side]};
+    else
+        return board;
+}
+
 // What successor generation keeps of the moves of the piece of side on
 // from: the one home of its filter. It leaves out the sideways step between
 // the two middle cells of the widest row of the side's goal camp, and, with

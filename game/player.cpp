@@ -25,9 +25,9 @@ public:
     }
 
 private:
-    // A piece drawn among the side's first ten, then its destinations in
-    // index order, each taken with probability 3/10, until one is; {-1, -1}
-    // when the side has no legal move.
+    // A piece drawn among the side's first ten, then its destinations under
+    // the game's rules in index order, each taken with probability 3/10,
+    // until one is; {-1, -1} when the side has no legal move.
     static piecemove randommove(const game &g, std::mt19937 &gen)
     {
         const char *board = g.board289();
@@ -42,7 +42,7 @@ private:
         char map[boardsize];
         bool anymove = false;
         for (int p = 0; p < npieces && !anymove; ++p) {
-            findmoves(board, pieces[p], map);
+            findmoves(board, pieces[p], map, g.rules());
             anymove = std::memchr(map, 1, boardsize) != nullptr;
         }
         if (!anymove)
@@ -50,7 +50,7 @@ private:
 
         for (;;) {
             const int piece = pieces[gen() % npieces];
-            findmoves(board, piece, map);
+            findmoves(board, piece, map, g.rules());
             for (int i = 0; i < boardsize; ++i)
                 if (map[i] == 1 && gen() % 10 >= 7)
                     return {piece, i};
@@ -71,6 +71,7 @@ public:
         if (limits.depth > 0)
             active.plies = limits.depth;
         engine.usesettings(active);
+        engine.rules = g.rules();
         engine.overflowed = overflowed;
         engine.nodes = 0;
         engine.overflows = 0;
@@ -88,7 +89,8 @@ private:
 };
 
 // "H6 : Expert": its own search, deepening within the limits, keeping its
-// table from move to move.
+// table from move to move; stopped, it still has the best move of its
+// deepest finished depth.
 class expertplayer : public player {
 public:
     explicit expertplayer(const playersettings &s) : player(s) { engine.eval = s.weights; }
@@ -99,13 +101,15 @@ public:
                                .nodes = limits.nodes,
                                .millis = limits.millis,
                                .forwardonly = settings().optmovegen};
-        const expert::result r = engine.choose(g.board289(), g.currentplayer(), l, g.keys(), &stop);
+        const expert::result r = engine.choose(g, l, &stop);
         choice c;
         c.nodes = r.nodes;
         c.depth = r.depth;
         c.score = r.score;
         c.stopped = stop.load(std::memory_order_relaxed);
-        if (!c.stopped)
+        if (c.stopped)
+            c.sofar = r.move;
+        else
             c.move = r.move;
         return c;
     }

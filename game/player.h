@@ -76,6 +76,10 @@ struct choice {
     nodecount overflows = 0;
     // Stopped before it finished: move is none; throw the choice away.
     bool stopped = false;
+    // After a stop, the best move found so far, for a caller that must
+    // answer all the same (an engine told to stop): the Expert's, of its
+    // deepest finished depth; {-1, -1} from a player that keeps none.
+    piecemove sofar;
     // The deepest search finished and its score for the side to move (the
     // Expert's; a classic search reports its plies and 0).
     int depth = 0;

@@ -1,9 +1,12 @@
 #include "rules.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "board.h"
 #include "padded.h"
+#include "texts.h"
 
 namespace {
 
@@ -49,13 +52,109 @@ struct bytemap {
     void set(int i) { map[i] = 1; }
 };
 
+// The moves of the piece on start as the rules let it move: under goal
+// locking, the masks of its side (the side of its letter) at the board's
+// unpadded indices.
+template <class use>
+auto withrules(const char *board, int start, const gamerules &rules, use &&f)
+{
+    const boardview b{board};
+    if (!rules.goallocking || (board[start] != 'o' && board[start] != 'r'))
+        return f(b);
+    const int side = sideindex(board[start]);
+    return f(engine::goallocked<boardview>{b, engine::goallocks.step[side] + engine::margin,
+                                           engine::goallocks.jump[side] + engine::margin});
+}
+
+// The Tournament profile's move limit: the rating list's.
+constexpr int tournamentplies = 240;
+
+constexpr profileinfo profiles[] = {
+    {ruleprofile::classic, "classic", CC_TRANSLATE_NOOP("rules", "Classic"), {}},
+    {ruleprofile::tournament, "tournament", CC_TRANSLATE_NOOP("rules", "Tournament"),
+     {.profile = ruleprofile::tournament,
+      .goallocking = true,
+      .antiblock = true,
+      .draws = true,
+      .maxplies = tournamentplies}},
+};
+
 } // namespace
+
+std::span<const profileinfo> ruleprofiles()
+{
+    return profiles;
+}
+
+const profileinfo &profileof(ruleprofile profile)
+{
+    return *std::find_if(std::begin(profiles), std::end(profiles),
+                         [profile](const profileinfo &p) { return p.profile == profile; });
+}
+
+gamerules rulesof(ruleprofile profile)
+{
+    return profileof(profile).rules;
+}
+
+std::optional<ruleprofile> parseprofile(std::string_view notation)
+{
+    for (const profileinfo &p : profiles)
+        if (std::equal(notation.begin(), notation.end(), p.notation, p.notation + std::strlen(p.notation),
+                       [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; }))
+            return p.profile;
+    return std::nullopt;
+}
 
 void findmoves(const char *board, int start, char *map)
 {
     std::memset(map, 0, boardsize);
     bytemap found{map};
     engine::destinations(boardview{board}, start, found);
+}
+
+void findmoves(const char *board, int start, char *map, const gamerules &rules)
+{
+    std::memset(map, 0, boardsize);
+    bytemap found{map};
+    withrules(board, start, rules, [&](const auto &b) { engine::destinations(b, start, found); });
+}
+
+std::vector<int> movepath(const char *board, piecemove m, const gamerules &rules)
+{
+    if (m.from < 0 || m.from >= boardsize || m.to < 0 || m.to >= boardsize ||
+        (board[m.from] != 'o' && board[m.from] != 'r'))
+        return {};
+    return withrules(board, m.from, rules, [&](const auto &b) -> std::vector<int> {
+        for (unsigned steps = b.steps(m.from); steps; steps &= steps - 1)
+            if (m.from + offsets[__builtin_ctz(steps)] == m.to)
+                return {m.from, m.to};
+        // Breadth first from the start, each landing remembering the one it
+        // was reached from: the first chain to reach m.to is a shortest.
+        int from[boardsize];
+        std::fill(std::begin(from), std::end(from), -1);
+        int queue[boardsize];
+        int head = 0, tail = 0;
+        from[m.from] = m.from;
+        queue[tail++] = m.from;
+        while (head < tail && from[m.to] < 0) {
+            const int x = queue[head++];
+            for (unsigned jumps = b.jumps(x); jumps; jumps &= jumps - 1) {
+                const int l = x + 2 * offsets[__builtin_ctz(jumps)];
+                if (from[l] < 0) {
+                    from[l] = x;
+                    queue[tail++] = l;
+                }
+            }
+        }
+        if (from[m.to] < 0)
+            return {};
+        std::vector<int> path{m.to};
+        while (path.back() != m.from)
+            path.push_back(from[path.back()]);
+        std::reverse(path.begin(), path.end());
+        return path;
+    });
 }
 
 void findjumps(const char *board, int from, char *map)
@@ -74,4 +173,40 @@ bool hasfilledgoal(const char *board, char side)
 {
     return side == 'o' ? engine::campcount(board, topcamp, 'o') == 10
                        : engine::campcount(board, bottomcamp, 'r') == 10;
+}
+
+namespace {
+
+const int (&goalof(char side))[10]
+{
+    return side == 'o' ? topcamp : bottomcamp;
+}
+
+} // namespace
+
+bool hasblockedgoal(const char *board, char side)
+{
+    const int(&goal)[10] = goalof(side);
+    const int mine = engine::campcount(board, goal, side), theirs = engine::campcount(board, goal, opponent(side));
+    return mine + theirs == 10 && mine > 0 && theirs > 0;
+}
+
+bool cancomplete(const char *board, char side, const gamerules &rules)
+{
+    // Nine home and one hole left: the tenth piece has to reach that hole.
+    const int(&goal)[10] = goalof(side);
+    if (engine::campcount(board, goal, side) != 9)
+        return false;
+    const int hole = *std::find_if(std::begin(goal), std::end(goal), [&](int i) { return board[i] != side; });
+    if (board[hole] != 'c')
+        return false;
+    char map[boardsize];
+    for (int i = 0; i < boardsize; ++i) {
+        if (board[i] != side || std::find(std::begin(goal), std::end(goal), i) != std::end(goal))
+            continue;
+        findmoves(board, i, map, rules);
+        if (map[hole])
+            return true;
+    }
+    return false;
 }

@@ -40,7 +40,9 @@ struct plyframe {
 // the search starts, one per level below the root, so memory grows with the
 // depth only and the search itself allocates nothing. Every node above the
 // last two plies looks at the stop flag; once the flag is up every node
-// returns at once, with a score of no meaning.
+// returns at once, with a score of no meaning. With locked, the rules lock
+// pieces in their goal camps.
+template <bool locked>
 class tree {
 public:
     tree(const char *board, int depth, int number, int curplies, bool sortmoves, bool bestmovefirst,
@@ -78,7 +80,8 @@ public:
     int generate(int depth, int side)
     {
         plyframe &f = frame(depth);
-        const int count = engine::generate(pos, side, f.moves, counts);
+        engine::store out{f.moves};
+        const int count = engine::generate<locked>(pos, side, out, counts);
         for (int k = 0; k < count; ++k) {
             f.order[k] = static_cast<unsigned char>(k);
             f.score[k] = f.moves[k].score;
@@ -141,7 +144,7 @@ private:
     // the cells its search read.
     void piece(int side, int from, piecemoves &out, cellset *read)
     {
-        const engine::maskview view = pos.view();
+        const auto view = engine::movesview<locked>(pos.view(), side);
         const int *mine = side ? pos.table->r : pos.table->o;
         const int sign = side ? 1 : -1;
         out.from = from;
@@ -258,13 +261,13 @@ private:
                 count = reused(depth, side, top);
             if (count < 0) {
                 best out;
-                count = engine::generate(pos, side, out, counts);
+                count = engine::generate<locked>(pos, side, out, counts);
                 top = out.top;
             }
             alpha = std::max(alpha, top);
         } else {
             inorder out{alpha, beta};
-            count = engine::generate(pos, side, out, counts);
+            count = engine::generate<locked>(pos, side, out, counts);
             alpha = out.alpha;
         }
         if (count == 0) {
@@ -310,15 +313,54 @@ private:
     bool sort, bestfirst, reuse;
 };
 
-} // namespace
-
-namespace {
+// The root of a search at depth for side: the move it prefers, {-1, -1}
+// for none and when stopped. The root searches every successor, each with
+// the window narrowed by the best so far; on equal scores a strictly
+// shallower last leaf wins.
+template <bool locked>
+piecemove searchroot(const char *position, int depth, int me, int number, int curplies, bool sortmoves,
+                     bool bestmovefirst, movegenstate &counts, const std::atomic<bool> &stop)
+{
+    if (stop.load(std::memory_order_relaxed))
+        return {};
+    tree<locked> s(position, depth, number, curplies, sortmoves, bestmovefirst, counts, stop);
+    const int count = s.generate(depth, me);
+    plyframe &f = s.frame(depth);
+    int best = -infinity;
+    int chosenleafdepth = curplies;
+    int leafdepth = curplies;
+    const move *chosen = nullptr;
+    for (int k = 0; k < count; ++k) {
+        if (s.stopped())
+            return {};
+        const move &m = s.successor(f, k, count);
+        const int v = s.child(m, depth + 1, me, -best, -infinity, leafdepth);
+        if (v > best || (v == best && leafdepth < chosenleafdepth)) {
+            best = v;
+            chosenleafdepth = leafdepth;
+            chosen = &m;
+        }
+    }
+    if (!chosen || s.stopped())
+        return {};
+    return {engine::unpadded(chosen->from), engine::unpadded(chosen->to)};
+}
 
 // The stop flag of a search that nothing stops.
 const std::atomic<bool> &neverstopped()
 {
     static const std::atomic<bool> never{false};
     return never;
+}
+
+// Negamax alpha-beta from a position at depth, side to move, with the
+// parameters of s.
+template <bool locked>
+int searchnode(const char *position, int depth, int side, int beta, int alpha, int number, int &leafdepth,
+               searcher &s)
+{
+    tree<locked> t(position, depth, number, s.curplies, s.cursortmoves, s.curbestmovefirst, s, neverstopped());
+    return t.node(depth, side, beta, alpha, leafdepth);
 }
 
 } // namespace
@@ -339,8 +381,8 @@ void searcher::usesettings(const playersettings &s)
 int searcher::alphabeta(const char *position, int depth, char side, int beta, int alpha, int number,
                         int &leafdepth)
 {
-    tree t(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, neverstopped());
-    return t.node(depth, sideindex(side), beta, alpha, leafdepth);
+    return rules.goallocking ? searchnode<true>(position, depth, sideindex(side), beta, alpha, number, leafdepth, *this)
+                             : searchnode<false>(position, depth, sideindex(side), beta, alpha, number, leafdepth, *this);
 }
 
 void searcher::bestmove(const char *position, int depth, char side, int number, char *result)
@@ -355,31 +397,10 @@ void searcher::bestmove(const char *position, int depth, char side, int number, 
 
 piecemove searcher::root(const char *position, int depth, int me, int number, const std::atomic<bool> &stop)
 {
-    if (stop.load(std::memory_order_relaxed))
-        return {};
-    tree s(position, depth, number, curplies, cursortmoves, curbestmovefirst, *this, stop);
-    const int count = s.generate(depth, me);
-    plyframe &f = s.frame(depth);
-    int best = -infinity;
-    int chosenleafdepth = curplies;
-    int leafdepth = curplies;
-    const move *chosen = nullptr;
-    // The root searches every successor, each with the window narrowed by
-    // the best so far; on equal scores a strictly shallower last leaf wins.
-    for (int k = 0; k < count; ++k) {
-        if (s.stopped())
-            return {};
-        const move &m = s.successor(f, k, count);
-        const int v = s.child(m, depth + 1, me, -best, -infinity, leafdepth);
-        if (v > best || (v == best && leafdepth < chosenleafdepth)) {
-            best = v;
-            chosenleafdepth = leafdepth;
-            chosen = &m;
-        }
-    }
-    if (!chosen || s.stopped())
-        return {};
-    return {engine::unpadded(chosen->from), engine::unpadded(chosen->to)};
+    return rules.goallocking
+               ? searchroot<true>(position, depth, me, number, curplies, cursortmoves, curbestmovefirst, *this, stop)
+               : searchroot<false>(position, depth, me, number, curplies, cursortmoves, curbestmovefirst, *this,
+                                   stop);
 }
 
 int searcher::movegen(const char *board, char side, successorlist &list)

@@ -52,7 +52,8 @@ public:
     // count, at most 100.
     int movegen(const char *board, char side, successorlist &list);
 
-    // Active search parameters; curoptmovegen is in movegenstate.
+    // Active search parameters; curoptmovegen and the rules are in
+    // movegenstate.
     int curplies = 3;
     bool cursortmoves = true;
     bool curbestmovefirst = true;
