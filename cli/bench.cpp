@@ -29,25 +29,27 @@ struct figures {
     double worst = 0;
 };
 
-// The move of computer on a benchmark position within limits.
-choice movefor(player &computer, const benchpositions::position &p, const searchlimits &limits)
+// The move of computer on a benchmark position, as a game under rules,
+// within limits.
+choice movefor(player &computer, const benchpositions::position &p, const gamerules &rules,
+               const searchlimits &limits)
 {
     boardcells cells;
     copyboard(p.board, cells.data());
     std::mt19937 unused; // searching players draw no random numbers
     const std::atomic<bool> never{false};
-    return computer.choose(game(cells, sideindex(p.side)), limits, unused, never);
+    return computer.choose(game(cells, sideindex(p.side), rules), limits, unused, never);
 }
 
 // Every position searched once with s, depth plies deep. No time limit, so
 // that the total is the same on every machine.
-figures run(const playersettings &s)
+figures run(const playersettings &s, const gamerules &rules)
 {
     const std::unique_ptr<player> computer = makeplayer(s);
     figures f;
     for (const auto &p : benchpositions::midgame()) {
         const auto start = clock::now();
-        const nodecount nodes = movefor(*computer, p, {.depth = s.plies}).nodes;
+        const nodecount nodes = movefor(*computer, p, rules, {.depth = s.plies}).nodes;
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
         f.nodes += nodes;
         f.seconds += seconds;
@@ -58,19 +60,19 @@ figures run(const playersettings &s)
 
 // The depth the Expert finishes in one second, from the opening and over
 // the mid-game positions.
-void depthpersecond(const playersettings &s)
+void depthpersecond(const playersettings &s, const gamerules &rules)
 {
     const searchlimits second{.millis = 1000};
     benchpositions::position initial;
     initial.side = 'o';
     initboard(initial.board);
-    const choice opening = movefor(*makeplayer(s), initial, second);
+    const choice opening = movefor(*makeplayer(s), initial, rules, second);
     std::printf("\ndepth in one second: opening %d (%lld nodes)", opening.depth,
                 static_cast<long long>(opening.nodes));
     int least = 1000, most = 0, sum = 0;
     long long searched = 0;
     for (const auto &p : benchpositions::midgame()) {
-        const choice r = movefor(*makeplayer(s), p, second);
+        const choice r = movefor(*makeplayer(s), p, rules, second);
         least = std::min(least, r.depth);
         most = std::max(most, r.depth);
         sum += r.depth;
@@ -81,7 +83,7 @@ void depthpersecond(const playersettings &s)
                 least, most, static_cast<double>(searched) / n);
 }
 
-int runbench(playersettings player, bool persecond)
+int runbench(playersettings player, const gamerules &rules, bool persecond)
 {
     const int positions = static_cast<int>(benchpositions::midgame().size());
     std::printf("%d built-in mid-game positions, \"%s\", searched as %s at 1 to %d plies;\n"
@@ -92,7 +94,7 @@ int runbench(playersettings player, bool persecond)
     const int deepest = player.plies;
     for (int d = 1; d <= deepest; ++d) {
         player.plies = d;
-        const figures f = run(player);
+        const figures f = run(player, rules);
         total += f.nodes;
         std::printf("%5d %11lld %9.1f %11.0f %9.2f %9.2f\n", d, f.nodes, f.seconds * 1000,
                     f.seconds > 0 ? f.nodes / f.seconds : 0, f.seconds * 1000 / positions,
@@ -102,7 +104,7 @@ int runbench(playersettings player, bool persecond)
             return exitfailed;
     }
     if (persecond && player.heuristic == playerkind::expert)
-        depthpersecond(player);
+        depthpersecond(player, rules);
     std::printf("\nnodes searched: %lld\n", total);
     return exitok;
 }
@@ -146,5 +148,9 @@ command addbench(CLI::App &tool)
         "--per-second", *persecond,
         translated(QT_TRANSLATE_NOOP("cli", "with H6: also the depth it finishes in one second, from the opening and "
                                             "in the mid-game positions")));
-    return {bench, [player, persecond] { return runbench(*player, *persecond); }};
+    auto rules = std::make_shared<gamerules>();
+    addrules(*bench, *rules,
+             translated(QT_TRANSLATE_NOOP("cli", "the rules the positions are played by: classic (the default) or "
+                                                 "tournament")));
+    return {bench, [player, rules, persecond] { return runbench(*player, *rules, *persecond); }};
 }

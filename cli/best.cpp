@@ -55,6 +55,21 @@ std::string description()
                       names);
 }
 
+std::string rulestext()
+{
+    return translated(
+        QT_TRANSLATE_NOOP("cli", "--rules tournament judges the positions by the rating lists' rules: a piece\n"
+                                 "in its goal camp stays there, a side also wins when its goal camp is full\n"
+                                 "with the opponent's pieces among its own (anti-block), and games end\n"
+                                 "drawn when both sides complete on equal turns or the side to move cannot\n"
+                                 "move. A position already over gets one of\n"
+                                 "  game over: o has won\n"
+                                 "  game over: o has won by anti-block\n"
+                                 "  game over: draw by equal turns\n"
+                                 "  game over: draw, o cannot move\n"
+                                 "(or r)."));
+}
+
 std::string example()
 {
     char initial[boardsize];
@@ -85,7 +100,36 @@ const CLI::Validator dialogplies(
     },
     "INT<=" + std::to_string(maxplies));
 
-int answer(const playersettings &settings)
+// The line for a position already over: the game's result in the words of
+// the tool's output, which stay English.
+std::string overline(const game &g)
+{
+    const outcome end = g.result();
+    const char *b = g.board289();
+    const std::string mover(1, sideletter(g.currentplayer()));
+    const std::string winner(1, sideletter(end.winner));
+    switch (end.how) {
+    case ending::filled: {
+        const bool o = hasfilledgoal(b, 'o'), r = hasfilledgoal(b, 'r');
+        return o && r ? "game over: o and r have both won" : "game over: " + winner + " has won";
+    }
+    case ending::antiblock:
+        return "game over: " + winner + " has won by anti-block";
+    case ending::equalturns:
+        return "game over: draw by equal turns";
+    case ending::repetition:
+        return "game over: draw by repetition";
+    case ending::movelimit:
+        return "game over: draw by the move limit";
+    case ending::nomoves:
+        return "game over: draw, " + mover + " cannot move";
+    case ending::none:
+        break;
+    }
+    return {};
+}
+
+int answer(const playersettings &settings, const gamerules &rules)
 {
     const std::unique_ptr<player> computer = makeplayer(settings);
     const std::atomic<bool> never{false};
@@ -113,18 +157,17 @@ int answer(const playersettings &settings)
             badinput = true;
             continue;
         }
-        if (gameover(pos.board)) {
+        boardcells cells;
+        copyboard(pos.board, cells.data());
+        const game position(cells, sideindex(pos.side), rules);
+        if (position.result().over()) {
             // A finished game has no move to answer with.
-            const bool o = hasfilledgoal(pos.board, 'o'), r = hasfilledgoal(pos.board, 'r');
-            std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
+            std::printf("%s\n", overline(position).c_str());
             if (outputfailed())
                 return exitfailed;
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
-        boardcells cells;
-        copyboard(pos.board, cells.data());
-        const game position(cells, sideindex(pos.side));
         const choice chosen = computer->choose(position, limitsof(settings, gamemillis), gen, never);
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -148,9 +191,10 @@ command addbest(CLI::App &tool)
 {
     auto player = std::make_shared<playersettings>();
     auto setting = std::make_shared<int>(0);
+    auto rules = std::make_shared<gamerules>();
     CLI::App *best = tool.add_subcommand(
         "best", translated(QT_TRANSLATE_NOOP("cli", "the computer's move for positions read from standard input")));
-    best->footer(description() + "\n\n" + example());
+    best->footer(description() + "\n\n" + rulestext() + "\n\n" + example());
 
     CLI::Option *byname =
         addplayer(*best, "--player", *player,
@@ -172,6 +216,8 @@ command addbest(CLI::App &tool)
         best->add_flag("--no-bestmovefirst")
             ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\""), {playerstext(speedoptions()[2].caption)})),
     };
+    addrules(*best, *rules,
+             translated(QT_TRANSLATE_NOOP("cli", "the rules: classic (the default) or tournament (below)")));
     heuristic->needs(plies);
     plies->needs(heuristic);
     for (CLI::Option *o : {heuristic, plies, off[0], off[1], off[2]}) {
@@ -190,6 +236,6 @@ command addbest(CLI::App &tool)
                     player->sortmoves = !off[1]->count();
                     player->bestmovefirst = !off[2]->count();
                 }
-                return answer(*player);
+                return answer(*player, *rules);
             }};
 }

@@ -11,6 +11,7 @@
 
 #include "match.h"
 #include "player.h"
+#include "rules.h"
 #include "settings.h"
 
 // The tool's exit statuses, the same for every command. A write to a closed
@@ -70,6 +71,7 @@ command addsummary(CLI::App &tool);
 command addopenings(CLI::App &tool);
 command addladder(CLI::App &tool);
 command addbench(CLI::App &tool);
+command addccp(CLI::App &tool);
 
 // A numeric option of a command, read in decimal (see decimal in match.h).
 template <typename T>
@@ -83,3 +85,8 @@ CLI::Option *addnumber(CLI::App &command, const std::string &name, T &value, con
 // refused naming the option and what is wrong.
 CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
                        const std::string &help);
+
+// The rules a command plays by, as --rules classic|tournament (a profile's
+// notation, rules.h): rules becomes that profile's; left as it is without
+// the option.
+CLI::Option *addrules(CLI::App &command, gamerules &rules, const std::string &help);

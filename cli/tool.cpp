@@ -222,6 +222,22 @@ CLI::Option *addplayer(CLI::App &command, const std::string &name, playersetting
         ->check(form);
 }
 
+CLI::Option *addrules(CLI::App &command, gamerules &rules, const std::string &help)
+{
+    std::string names;
+    for (const profileinfo &p : ruleprofiles())
+        names += (names.empty() ? "" : "|") + std::string(p.notation);
+    const CLI::Validator form(
+        [names](std::string &text) {
+            return parseprofile(text) ? std::string() : "'" + text + "' is not a rule profile (" + names + ")";
+        },
+        "RULES");
+    return command
+        .add_option_function<std::string>(
+            "--rules", [&rules](const std::string &text) { rules = rulesof(*parseprofile(text)); }, help)
+        ->check(form);
+}
+
 std::vector<command> maketool(CLI::App &tool)
 {
     tool.description(

@@ -100,6 +100,35 @@ run gameover --heuristic 3 --plies 1
     grep -Eq '^248 214 14 [0-9]+$' "$work/out" && [ "$status" -eq 0 ] && [ ! -s "$work/err" ] ||
     fail "finished game: got '$(cat "$work/out")', exit $status, stderr '$(cat "$work/err")'"
 
+# --rules tournament: a position already over says how, in the rating lists'
+# terms; one still in play is answered as under Classic rules when no rule
+# of the profile touches it.
+antiblock=$(put "$(put "$(emptystar)" o "${topcamp[@]:1}" 140)" r 4 141 142 143 144 145 146 147 148 157)
+bothfilled=$(put "$(put "$(emptystar)" o "${topcamp[@]}")" r "${bottomcamp[@]}")
+evenreply=$(put "$(put "$(emptystar)" o "${topcamp[@]}")" r 212 "${bottomcamp[@]:1}")
+# side | board | line under --rules tournament | line without
+ends=(
+    "r|$finished|game over: o has won|game over: o has won"
+    "r|$antiblock|game over: o has won by anti-block|"
+    "o|$bothfilled|game over: draw by equal turns|game over: o and r have both won"
+    "r|$evenreply|game over: draw by equal turns|game over: o has won"
+    "o|$initial|248 214 14|248 214 14"
+)
+for row in "${ends[@]}"; do
+    IFS='|' read -r side board tournament classic <<<"$row"
+    echo "$side $board" >"$work/in"
+    for rules in tournament classic; do
+        expected=$tournament
+        [ $rules = classic ] && expected=$classic
+        [ -n "$expected" ] || continue
+        run ends --heuristic 3 --plies 1 --rules $rules
+        got=$(cat "$work/out")
+        [[ $got == "game over"* ]] || got=$(cut -d' ' -f1-3 <<<"$got")
+        [ "$got" = "$expected" ] || fail "--rules $rules on '$expected': got '$(cat "$work/out")'"
+        [ "$status" -eq 0 ] && [ ! -s "$work/err" ] || fail "--rules $rules: exit $status, stderr '$(cat "$work/err")'"
+    done
+done
+
 # "Movegen overflow": once per input line, with the number of positions and
 # the line's number, however many positions of its search reach the limit.
 printf 'o %s\no %s\no %s\n' "$crowded" "$initial" "$crowded" >"$work/in"

@@ -83,6 +83,9 @@ best --player H4:3 --plies 3|--player excludes --plies
 best --player H7|bad player 'H7'
 best --fast|not expected: --fast
 best|--player (or --heuristic with --plies) is required
+best --player H4:3 --rules strict|--rules: 'strict' is not a rule profile (classic|tournament)
+best --player H4:3 --rules|--rules: 1 required TEXT:RULES missing
+bench --rules=tournaments|--rules: 'tournaments' is not a rule profile (classic|tournament)
 bench --plies 9|--plies: Value 9 not in range 1 to 8
 bench --plies 20|--plies: Value 20 not in range 1 to 8
 bench --plies=2147483647|--plies: Value 2147483647 not in range 1 to 8
