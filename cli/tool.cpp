@@ -251,7 +251,8 @@ std::vector<command> maketool(CLI::App &tool)
                           translated(QT_TRANSLATE_NOOP("cli", "Display program version information and exit")));
     tool.require_subcommand(0, 1);
     std::vector<command> commands = {addbest(tool),     addmatch(tool),  addsummary(tool),
-                                     addopenings(tool), addladder(tool), addbench(tool)};
+                                     addopenings(tool), addladder(tool), addbench(tool),
+                                     addccp(tool)};
     const std::string statuses = translated(exitstatustext);
     tool.footer(
         translated(QT_TRANSLATE_NOOP("cli", "Run 'chinesecheckers-cli COMMAND --help' for the options of a command.")) +
