@@ -86,11 +86,14 @@ def player():
         return p.lower() if rng.random() < 0.05 else p
     return rng.choice(["", "H", "Q4", "H4:3,", ",", "H4::3", "H7", "h4:1", "H4:1,nosort,nosort", "é", "H4:1 "])
 
+def rules():
+    return rng.choice(["classic", "tournament", "Tournament", "strict", "", "classic,tournament"])
+
 light = ["1", "2"]
 commands = {
     "best": [("--player", lambda: player()), ("--heuristic", lambda: number(["1", "2", "3", "4"])),
              ("--plies", lambda: number(light)), ("--no-optmovegen", None), ("--no-sortmoves", None),
-             ("--no-bestmovefirst", None)],
+             ("--no-bestmovefirst", None), ("--rules", lambda: rules())],
     "match": [("--p1", lambda: player()), ("--p2", lambda: player()), ("--games", lambda: number(["1", "2", "3"])),
               ("--max-moves", lambda: number(["5", "20", "60"])), ("--random-opening", lambda: number(["0", "2", "4"])),
               ("--seed", lambda: number(["1", "9", "4294967295"])), ("--jobs", lambda: number(["1", "2", "3"])),
@@ -102,7 +105,10 @@ commands = {
     "openings": [("--count", lambda: number(["1", "2"])), ("--plies", lambda: number(["1", "2", "4"])),
                  ("--seed", lambda: number(["1", "2"])), ("--max-moves", lambda: number(["10", "30"])),
                  ("--candidates", lambda: number(["1", "2", "3"])), ("--judges", lambda: rng.choice(["H1", "H2:1", "H2:1,H3:1", "H9", ""]))],
-    "bench": [("--player", lambda: player()), ("--plies", lambda: number(light)), ("--heuristic", lambda: number(["1", "2", "3", "4"]))],
+    "bench": [("--player", lambda: player()), ("--plies", lambda: number(light)), ("--heuristic", lambda: number(["1", "2", "3", "4"])),
+              ("--rules", lambda: rules())],
+    # Its input here holds no go: only answers to malformed commands.
+    "ccp": [("--player", lambda: player())],
 }
 FILES = [os.path.join(work, "records.jsonl"), os.path.join(work, "damaged.jsonl"), os.path.join(work, "out.csv"),
          "/dev/full", "/nonexistent/x", work, "", "-", os.path.join(work, "é file")]

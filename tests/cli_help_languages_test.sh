@@ -11,7 +11,7 @@ set -u
 cli=$1
 . "$(dirname "$0")/checks.sh"
 
-commands=("" best match summary openings ladder bench)
+commands=("" best match summary openings ladder bench ccp)
 
 # help LOCALE-VARIABLES... -- COMMAND: the help of COMMAND (empty: the tool's)
 # under exactly those locale variables.
@@ -52,8 +52,9 @@ for command in "${commands[@]}"; do
         grep -qF -e "$statuses" "$work/out" || fail "$name --help under $variables: no '$statuses'"
         # Every English line is translated, apart from what stays as written:
         # lines of commands, output, notation and option names alone (also a
-        # line of the Expert's words alone, such as ,lag=N).
-        grep -vxE '|Options:|.*(chinesecheckers-cli [a-z]|FROM TO|game over|Movegen overflow|248 214|Examples|H<heuristic>|  echo ).*|[ -]*--[a-z0-9-]+.*|  -h,--help.*|  (,[a-z]+=N ?)+' \
+        # line of the Expert's words alone, such as ,lag=N), and the lines of
+        # an engine's conversation (> to it, < from it).
+        grep -vxE '|Options:|.*(chinesecheckers-cli [a-z]|FROM TO|game over|Movegen overflow|248 214|Examples|H<heuristic>|  echo ).*|[ -]*--[a-z0-9-]+.*|  -h,--help.*|  (,[a-z]+=N ?)+|  [<>] .*' \
             "$work/english" | while IFS= read -r line; do
             grep -qxF -e "$line" "$work/out" && echo "$line"
         done >"$work/untranslated"

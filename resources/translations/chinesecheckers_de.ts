@@ -965,6 +965,99 @@ ihrer Tiefengrenze.</translation>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>mit H6: auch die Tiefe, die sie in einer Sekunde schafft, aus der Eröffnung und in den Mittelspielstellungen</translation>
     </message>
+    <message>
+        <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece
+in its goal camp stays there, a side also wins when its goal camp is full
+with the opponent&apos;s pieces among its own (anti-block), and games end
+drawn when both sides complete on equal turns or the side to move cannot
+move. A position already over gets one of
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(or r).</source>
+        <translation>--rules tournament beurteilt die Stellungen nach den Regeln der Ranglisten:
+ein Stein in seinem Zielfeld bleibt dort, eine Seite gewinnt auch, wenn ihr
+Zielfeld voll ist und Steine des Gegners unter ihren eigenen stehen
+(Anti-Block), und Partien enden remis, wenn beide Seiten in gleich vielen
+Zügen fertig werden oder die Seite am Zug nicht ziehen kann. Eine schon
+beendete Stellung erhält eine der Zeilen
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(oder r).</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament (below)</source>
+        <translation>die Regeln: classic (Vorgabe) oder tournament (siehe unten)</translation>
+    </message>
+    <message>
+        <source>the rules the positions are played by: classic (the default) or tournament</source>
+        <translation>die Regeln, nach denen die Stellungen gespielt werden: classic (Vorgabe) oder tournament</translation>
+    </message>
+    <message>
+        <source>Runs the player as an engine of CCP, the text protocol of the Chinese
+checkers engines&apos; rating lists: a referee starts it, writes one command a
+line to its standard input and reads its answers on standard output.
+
+Positions are judged by the Tournament rules (see best --help), and the
+ply of a position counts toward their move limit of 240 plies (option
+MaxPlies). COMPACT121 numbers the holes of the star 0 to 120 in reading
+order from the top point: &apos;.&apos; empty, &apos;0&apos; and &apos;1&apos; the players&apos; pieces;
+player 0 starts at the top and moves first.
+
+The search runs on a thread of its own, so isready and stop are answered
+while it thinks. Stopped, the Expert answers with the best move of its
+deepest finished depth, a classic heuristic with its best move one ply
+deep. The player&apos;s plies cap the depth and its own ms= and nodes= limits
+hold unless go sets that limit; a bare go searches as best does. Of wtime
+and btime the engine spends the clock of the side to move divided by its
+moves left (movestogo, else those before the move limit, at most 30),
+plus three quarters of its increment, at most half the clock. A move
+lists the holes of every landing, 4-15-28-41 (a step 5-16); (none) when
+the side to move has no move.
+
+A malformed or unknown command gets one info string naming it and
+changes nothing; quit or the end of input ends the engine.
+
+A conversation (&gt; to the engine, &lt; from it):</source>
+        <translation>Lässt den Spieler als Engine von CCP laufen, dem Textprotokoll der Ranglisten
+für Sternhalma-Engines: ein Schiedsrichter startet ihn, schreibt einen Befehl
+je Zeile in seine Standardeingabe und liest seine Antworten auf der
+Standardausgabe.
+
+Stellungen werden nach den Turnierregeln beurteilt (siehe best --help), und
+der Halbzug einer Stellung zählt zu ihrer Zuggrenze von 240 Halbzügen (Option
+MaxPlies). COMPACT121 nummeriert die Löcher des Sterns von 0 bis 120 in
+Lesereihenfolge ab der oberen Spitze: „.“ leer, „0“ und „1“ die Steine der
+Spieler; Spieler 0 beginnt oben und zieht zuerst.
+
+Die Suche läuft in einem eigenen Thread, daher werden isready und stop
+beantwortet, während sie rechnet. Angehalten antwortet der Experte mit dem
+besten Zug seiner tiefsten beendeten Tiefe, eine klassische Heuristik mit
+ihrem besten Zug einen Halbzug tief. Die Halbzüge des Spielers begrenzen die
+Tiefe, und seine eigenen Grenzen ms= und nodes= gelten, sofern go diese
+Grenze nicht setzt; ein bloßes go sucht wie best. Von wtime und btime nutzt
+die Engine die Uhr der Seite am Zug geteilt durch ihre verbleibenden Züge
+(movestogo, sonst die bis zur Zuggrenze, höchstens 30), dazu drei Viertel
+ihres Inkrements, höchstens die halbe Uhr. Ein Zug nennt die Löcher jeder
+Landung, 4-15-28-41 (ein Schritt 5-16); (none), wenn die Seite am Zug keinen
+Zug hat.
+
+Ein fehlerhafter oder unbekannter Befehl erhält ein info string, das ihn
+nennt, und ändert nichts; quit oder das Ende der Eingabe beendet die Engine.
+
+Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
+    </message>
+    <message>
+        <source>a computer player as an engine of CCP, the engines&apos; protocol</source>
+        <translation>ein Computerspieler als Engine von CCP, dem Protokoll der Engines</translation>
+    </message>
+    <message>
+        <source>the player, as in match (default %1)</source>
+        <translation>der Spieler, wie bei match (Vorgabe %1)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -1003,6 +1096,17 @@ ihrer Tiefengrenze.</translation>
     <message>
         <source>Best Move First</source>
         <translation>Besten zuerst</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Turnier</translation>
     </message>
 </context>
 <context>

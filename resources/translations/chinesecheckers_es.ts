@@ -966,6 +966,98 @@ con su límite de profundidad.</translation>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>con H6: también la profundidad que termina en un segundo, desde la apertura y en las posiciones de medio juego</translation>
     </message>
+    <message>
+        <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece
+in its goal camp stays there, a side also wins when its goal camp is full
+with the opponent&apos;s pieces among its own (anti-block), and games end
+drawn when both sides complete on equal turns or the side to move cannot
+move. A position already over gets one of
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(or r).</source>
+        <translation>--rules tournament juzga las posiciones según las reglas de las listas de
+clasificación: una ficha en su campo de destino se queda en él, un bando
+también gana cuando su campo de destino está lleno con fichas del rival
+entre las suyas (antibloqueo), y la partida es tablas cuando ambos bandos
+completan en el mismo número de turnos o el bando que mueve no puede mover.
+Una posición ya terminada recibe una de
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(o r).</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament (below)</source>
+        <translation>las reglas: classic (por omisión) o tournament (ver abajo)</translation>
+    </message>
+    <message>
+        <source>the rules the positions are played by: classic (the default) or tournament</source>
+        <translation>las reglas con que se juegan las posiciones: classic (por omisión) o tournament</translation>
+    </message>
+    <message>
+        <source>Runs the player as an engine of CCP, the text protocol of the Chinese
+checkers engines&apos; rating lists: a referee starts it, writes one command a
+line to its standard input and reads its answers on standard output.
+
+Positions are judged by the Tournament rules (see best --help), and the
+ply of a position counts toward their move limit of 240 plies (option
+MaxPlies). COMPACT121 numbers the holes of the star 0 to 120 in reading
+order from the top point: &apos;.&apos; empty, &apos;0&apos; and &apos;1&apos; the players&apos; pieces;
+player 0 starts at the top and moves first.
+
+The search runs on a thread of its own, so isready and stop are answered
+while it thinks. Stopped, the Expert answers with the best move of its
+deepest finished depth, a classic heuristic with its best move one ply
+deep. The player&apos;s plies cap the depth and its own ms= and nodes= limits
+hold unless go sets that limit; a bare go searches as best does. Of wtime
+and btime the engine spends the clock of the side to move divided by its
+moves left (movestogo, else those before the move limit, at most 30),
+plus three quarters of its increment, at most half the clock. A move
+lists the holes of every landing, 4-15-28-41 (a step 5-16); (none) when
+the side to move has no move.
+
+A malformed or unknown command gets one info string naming it and
+changes nothing; quit or the end of input ends the engine.
+
+A conversation (&gt; to the engine, &lt; from it):</source>
+        <translation>Ejecuta el jugador como motor de CCP, el protocolo de texto de las listas de
+clasificación de motores de damas chinas: un árbitro lo arranca, escribe una
+orden por línea en su entrada estándar y lee sus respuestas en la salida
+estándar.
+
+Las posiciones se juzgan con las reglas de Torneo (véase best --help), y el
+turno de una posición cuenta para su límite de 240 turnos (opción MaxPlies).
+COMPACT121 numera los agujeros de la estrella de 0 a 120 en orden de lectura
+desde la punta superior: «.» vacío, «0» y «1» las fichas de los jugadores; el
+jugador 0 empieza arriba y mueve primero.
+
+La búsqueda corre en un hilo propio, así que isready y stop se responden
+mientras piensa. Detenido, el Experto responde con la mejor jugada de su
+profundidad terminada más honda, una heurística clásica con su mejor jugada a
+un turno. Los turnos del jugador limitan la profundidad y sus propios límites
+ms= y nodes= valen salvo que go fije ese límite; un go a secas busca como
+best. De wtime y btime el motor gasta el reloj del bando que mueve dividido
+entre sus jugadas restantes (movestogo, si no las que quedan hasta el límite
+de turnos, como mucho 30), más tres cuartos de su incremento, como mucho la
+mitad del reloj. Una jugada da los agujeros de cada aterrizaje, 4-15-28-41
+(un paso, 5-16); (none) cuando el bando que mueve no tiene jugada.
+
+Una orden mal formada o desconocida recibe un info string que la nombra y no
+cambia nada; quit o el fin de la entrada terminan el motor.
+
+Una conversación (&gt; al motor, &lt; de él):</translation>
+    </message>
+    <message>
+        <source>a computer player as an engine of CCP, the engines&apos; protocol</source>
+        <translation>un jugador ordenador como motor de CCP, el protocolo de los motores</translation>
+    </message>
+    <message>
+        <source>the player, as in match (default %1)</source>
+        <translation>el jugador, como en match (por omisión %1)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -1004,6 +1096,17 @@ con su límite de profundidad.</translation>
     <message>
         <source>Best Move First</source>
         <translation>Mejor primero</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Torneo</translation>
     </message>
 </context>
 <context>

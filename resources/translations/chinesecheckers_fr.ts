@@ -965,6 +965,98 @@ position à neuf avec sa seule limite de profondeur.</translation>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>avec H6 : aussi la profondeur qu&apos;il atteint en une seconde, depuis l&apos;ouverture et dans les positions de milieu de partie</translation>
     </message>
+    <message>
+        <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece
+in its goal camp stays there, a side also wins when its goal camp is full
+with the opponent&apos;s pieces among its own (anti-block), and games end
+drawn when both sides complete on equal turns or the side to move cannot
+move. A position already over gets one of
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(or r).</source>
+        <translation>--rules tournament juge les positions selon les règles des classements des
+moteurs : un pion dans son camp d&apos;arrivée y reste, un camp gagne aussi quand
+son camp d&apos;arrivée est plein avec des pions adverses parmi les siens
+(anti-blocage), et la partie est nulle quand les deux camps finissent en
+autant de coups ou quand le camp au trait ne peut pas jouer. Une position
+déjà finie reçoit l&apos;une des lignes
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(ou r).</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament (below)</source>
+        <translation>les règles : classic (par défaut) ou tournament (voir plus bas)</translation>
+    </message>
+    <message>
+        <source>the rules the positions are played by: classic (the default) or tournament</source>
+        <translation>les règles selon lesquelles les positions sont jouées : classic (par défaut) ou tournament</translation>
+    </message>
+    <message>
+        <source>Runs the player as an engine of CCP, the text protocol of the Chinese
+checkers engines&apos; rating lists: a referee starts it, writes one command a
+line to its standard input and reads its answers on standard output.
+
+Positions are judged by the Tournament rules (see best --help), and the
+ply of a position counts toward their move limit of 240 plies (option
+MaxPlies). COMPACT121 numbers the holes of the star 0 to 120 in reading
+order from the top point: &apos;.&apos; empty, &apos;0&apos; and &apos;1&apos; the players&apos; pieces;
+player 0 starts at the top and moves first.
+
+The search runs on a thread of its own, so isready and stop are answered
+while it thinks. Stopped, the Expert answers with the best move of its
+deepest finished depth, a classic heuristic with its best move one ply
+deep. The player&apos;s plies cap the depth and its own ms= and nodes= limits
+hold unless go sets that limit; a bare go searches as best does. Of wtime
+and btime the engine spends the clock of the side to move divided by its
+moves left (movestogo, else those before the move limit, at most 30),
+plus three quarters of its increment, at most half the clock. A move
+lists the holes of every landing, 4-15-28-41 (a step 5-16); (none) when
+the side to move has no move.
+
+A malformed or unknown command gets one info string naming it and
+changes nothing; quit or the end of input ends the engine.
+
+A conversation (&gt; to the engine, &lt; from it):</source>
+        <translation>Fait jouer le joueur comme moteur CCP, le protocole texte des classements des
+moteurs de dames chinoises : un arbitre le lance, écrit une commande par ligne
+sur son entrée standard et lit ses réponses sur la sortie standard.
+
+Les positions sont jugées selon les règles Tournoi (voir best --help), et le
+demi-coup d&apos;une position compte pour leur limite de 240 demi-coups (option
+MaxPlies). COMPACT121 numérote les trous de l&apos;étoile de 0 à 120 dans l&apos;ordre
+de lecture depuis la pointe du haut : « . » vide, « 0 » et « 1 » les pions
+des joueurs ; le joueur 0 part du haut et joue en premier.
+
+La recherche tourne sur un thread à elle, si bien que isready et stop
+reçoivent leur réponse pendant qu&apos;elle réfléchit. Arrêté, l&apos;Expert répond par
+le meilleur coup de sa plus grande profondeur terminée, une stratégie
+classique par son meilleur coup à un demi-coup. Les demi-coups du joueur
+bornent la profondeur et ses propres limites ms= et nodes= valent, sauf si go
+fixe cette limite ; un go seul cherche comme best. De wtime et btime, le
+moteur dépense l&apos;horloge du camp au trait divisée par ses coups restants
+(movestogo, sinon ceux avant la limite de coups, au plus 30), plus les trois
+quarts de son incrément, au plus la moitié de l&apos;horloge. Un coup donne les
+trous de chaque atterrissage, 4-15-28-41 (un pas : 5-16) ; (none) quand le
+camp au trait n&apos;a aucun coup.
+
+Une commande mal formée ou inconnue reçoit un info string qui la nomme et ne
+change rien ; quit ou la fin de l&apos;entrée arrête le moteur.
+
+Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
+    </message>
+    <message>
+        <source>a computer player as an engine of CCP, the engines&apos; protocol</source>
+        <translation>un joueur ordinateur comme moteur CCP, le protocole des moteurs</translation>
+    </message>
+    <message>
+        <source>the player, as in match (default %1)</source>
+        <translation>le joueur, comme pour match (par défaut %1)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -1003,6 +1095,17 @@ position à neuf avec sa seule limite de profondeur.</translation>
     <message>
         <source>Best Move First</source>
         <translation>Meilleur en tête</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Tournoi</translation>
     </message>
 </context>
 <context>

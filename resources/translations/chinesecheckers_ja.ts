@@ -947,6 +947,94 @@ H6 searches each position afresh with its depth limit alone.</source>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>H6 で: 1 秒で終える深さも示す (オープニングから、および中盤の局面で)</translation>
     </message>
+    <message>
+        <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece
+in its goal camp stays there, a side also wins when its goal camp is full
+with the opponent&apos;s pieces among its own (anti-block), and games end
+drawn when both sides complete on equal turns or the side to move cannot
+move. A position already over gets one of
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(or r).</source>
+        <translation>--rules tournament は、レーティングリストのルールで局面を判定します。ゴール
+の陣地に入った駒はそこから出られず、ゴールの陣地が相手の駒を含めて埋まった
+側も勝ちとなり (アンチブロック)、両者が同じ手数で完成したときと手番の側が
+動けないときは引き分けです。すでに終わった局面には次のいずれかを出力します
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(または r)。</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament (below)</source>
+        <translation>ルール: classic (既定) または tournament (下記)</translation>
+    </message>
+    <message>
+        <source>the rules the positions are played by: classic (the default) or tournament</source>
+        <translation>局面に適用するルール: classic (既定) または tournament</translation>
+    </message>
+    <message>
+        <source>Runs the player as an engine of CCP, the text protocol of the Chinese
+checkers engines&apos; rating lists: a referee starts it, writes one command a
+line to its standard input and reads its answers on standard output.
+
+Positions are judged by the Tournament rules (see best --help), and the
+ply of a position counts toward their move limit of 240 plies (option
+MaxPlies). COMPACT121 numbers the holes of the star 0 to 120 in reading
+order from the top point: &apos;.&apos; empty, &apos;0&apos; and &apos;1&apos; the players&apos; pieces;
+player 0 starts at the top and moves first.
+
+The search runs on a thread of its own, so isready and stop are answered
+while it thinks. Stopped, the Expert answers with the best move of its
+deepest finished depth, a classic heuristic with its best move one ply
+deep. The player&apos;s plies cap the depth and its own ms= and nodes= limits
+hold unless go sets that limit; a bare go searches as best does. Of wtime
+and btime the engine spends the clock of the side to move divided by its
+moves left (movestogo, else those before the move limit, at most 30),
+plus three quarters of its increment, at most half the clock. A move
+lists the holes of every landing, 4-15-28-41 (a step 5-16); (none) when
+the side to move has no move.
+
+A malformed or unknown command gets one info string naming it and
+changes nothing; quit or the end of input ends the engine.
+
+A conversation (&gt; to the engine, &lt; from it):</source>
+        <translation>プレイヤーを CCP のエンジンとして動かします。CCP はダイヤモンドゲームの
+エンジンのレーティングリストで使われるテキストのプロトコルです。審判が
+エンジンを起動し、標準入力に 1 行に 1 つずつコマンドを書き、標準出力から
+答えを読みます。
+
+局面はトーナメントのルールで判定され (best --help を参照)、局面の手数は
+240 手の手数制限に数えられます (オプション MaxPlies)。COMPACT121 は星形の
+穴に上の頂点から読む順に 0 から 120 の番号を付けます。「.」は空き、「0」と
+「1」は各プレイヤーの駒です。プレイヤー 0 は上から始め、先に指します。
+
+探索は専用のスレッドで動くので、考えている間も isready と stop に答えます。
+止められると、エキスパートは終えた最も深い探索の最善手を、古典的な評価は
+1 手の深さの最善手を答えます。プレイヤーの手数が深さの上限となり、go が
+その制限を決めない限り、プレイヤー自身の ms= と nodes= の制限も有効です。
+何も付けない go は best と同じように探索します。wtime と btime からは、
+手番の側の持ち時間を残りの手数 (movestogo、なければ手数制限までの手数、
+最大 30) で割り、増加分の 4 分の 3 を足した時間を使い、持ち時間の半分を
+超えません。手は着地したすべての穴を並べます: 4-15-28-41 (1 歩なら
+5-16)。手番の側に手がないときは (none) です。
+
+不正な、または知らないコマンドには、それを示す info string を 1 行返し、
+何も変えません。quit か入力の終わりでエンジンは終了します。
+
+やりとりの例 (&gt; はエンジンへ、&lt; はエンジンから):</translation>
+    </message>
+    <message>
+        <source>a computer player as an engine of CCP, the engines&apos; protocol</source>
+        <translation>コンピューター プレイヤーを CCP (エンジンのプロトコル) のエンジンとして動かす</translation>
+    </message>
+    <message>
+        <source>the player, as in match (default %1)</source>
+        <translation>プレイヤー (match と同じ書き方、既定 %1)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -985,6 +1073,17 @@ H6 searches each position afresh with its depth limit alone.</source>
     <message>
         <source>Best Move First</source>
         <translation>最善手を先に</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>トーナメント</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,88 @@ H6 searches each position afresh with its depth limit alone.</source>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>用于 H6：还给出它一秒内完成的深度，从开局起以及在中局局面中</translation>
     </message>
+    <message>
+        <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece
+in its goal camp stays there, a side also wins when its goal camp is full
+with the opponent&apos;s pieces among its own (anti-block), and games end
+drawn when both sides complete on equal turns or the side to move cannot
+move. A position already over gets one of
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(or r).</source>
+        <translation>--rules tournament 按评级榜的规则判定局面：进入目标营地的棋子只能留在营地内；
+目标营地被占满且其中有对方棋子时，该方也获胜（反阻挡）；双方在相同回合数内
+完成，或行棋方无棋可走时，为和棋。已结束的局面输出以下之一
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+（或 r）。</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament (below)</source>
+        <translation>规则：classic（默认）或 tournament（见下文）</translation>
+    </message>
+    <message>
+        <source>the rules the positions are played by: classic (the default) or tournament</source>
+        <translation>局面所依据的规则：classic（默认）或 tournament</translation>
+    </message>
+    <message>
+        <source>Runs the player as an engine of CCP, the text protocol of the Chinese
+checkers engines&apos; rating lists: a referee starts it, writes one command a
+line to its standard input and reads its answers on standard output.
+
+Positions are judged by the Tournament rules (see best --help), and the
+ply of a position counts toward their move limit of 240 plies (option
+MaxPlies). COMPACT121 numbers the holes of the star 0 to 120 in reading
+order from the top point: &apos;.&apos; empty, &apos;0&apos; and &apos;1&apos; the players&apos; pieces;
+player 0 starts at the top and moves first.
+
+The search runs on a thread of its own, so isready and stop are answered
+while it thinks. Stopped, the Expert answers with the best move of its
+deepest finished depth, a classic heuristic with its best move one ply
+deep. The player&apos;s plies cap the depth and its own ms= and nodes= limits
+hold unless go sets that limit; a bare go searches as best does. Of wtime
+and btime the engine spends the clock of the side to move divided by its
+moves left (movestogo, else those before the move limit, at most 30),
+plus three quarters of its increment, at most half the clock. A move
+lists the holes of every landing, 4-15-28-41 (a step 5-16); (none) when
+the side to move has no move.
+
+A malformed or unknown command gets one info string naming it and
+changes nothing; quit or the end of input ends the engine.
+
+A conversation (&gt; to the engine, &lt; from it):</source>
+        <translation>以 CCP 引擎的方式运行该玩家。CCP 是跳棋引擎评级榜使用的文本协议：裁判启动
+引擎，每行一条命令写入其标准输入，并从标准输出读取其回答。
+
+局面按锦标赛规则判定（见 best --help），局面的步数计入 240 步的步数上限
+（选项 MaxPlies）。COMPACT121 从上方顶点起按阅读顺序给星形的孔编号 0 到
+120：“.” 为空，“0” 和 “1” 为双方的棋子；玩家 0 从上方出发并先走。
+
+搜索在单独的线程中运行，因此思考期间也会回答 isready 和 stop。被停止时，
+专家以已完成的最深一层的最佳走法回答，经典启发式以一层深的最佳走法回答。
+玩家的层数限制搜索深度，其自身的 ms= 和 nodes= 限制也有效，除非 go 设定了
+该限制；不带参数的 go 按 best 的方式搜索。对于 wtime 和 btime，引擎使用
+行棋方的剩余时间除以其剩余步数（movestogo，否则为到步数上限为止的步数，
+最多 30），再加上其加秒的四分之三，但不超过剩余时间的一半。走法列出每次
+落点的孔：4-15-28-41（一步移动为 5-16）；行棋方无棋可走时为 (none)。
+
+格式错误或未知的命令会得到一行指明它的 info string，且不改变任何状态；
+quit 或输入结束会结束引擎。
+
+一段对话（&gt; 发往引擎，&lt; 来自引擎）：</translation>
+    </message>
+    <message>
+        <source>a computer player as an engine of CCP, the engines&apos; protocol</source>
+        <translation>以 CCP（引擎协议）引擎的方式运行电脑玩家</translation>
+    </message>
+    <message>
+        <source>the player, as in match (default %1)</source>
+        <translation>玩家，写法同 match（默认 %1）</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -962,6 +1044,17 @@ H6 searches each position afresh with its depth limit alone.</source>
     <message>
         <source>Best Move First</source>
         <translation>最佳走法优先</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>锦标赛</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,89 @@ H6 searches each position afresh with its depth limit alone.</source>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>用於 H6：還給出它一秒內完成的深度，從開局起以及在中局局面中</translation>
     </message>
+    <message>
+        <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece
+in its goal camp stays there, a side also wins when its goal camp is full
+with the opponent&apos;s pieces among its own (anti-block), and games end
+drawn when both sides complete on equal turns or the side to move cannot
+move. A position already over gets one of
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+(or r).</source>
+        <translation>--rules tournament 依評級榜的規則判定局面：進入目標營地的棋子只能留在營地內；
+目標營地被占滿且其中有對方棋子時，該方也獲勝（反阻擋）；雙方在相同回合數內
+完成，或輪到走棋的一方無棋可走時，為和棋。已結束的局面輸出以下之一
+  game over: o has won
+  game over: o has won by anti-block
+  game over: draw by equal turns
+  game over: draw, o cannot move
+（或 r）。</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament (below)</source>
+        <translation>規則：classic（預設）或 tournament（見下文）</translation>
+    </message>
+    <message>
+        <source>the rules the positions are played by: classic (the default) or tournament</source>
+        <translation>局面所依據的規則：classic（預設）或 tournament</translation>
+    </message>
+    <message>
+        <source>Runs the player as an engine of CCP, the text protocol of the Chinese
+checkers engines&apos; rating lists: a referee starts it, writes one command a
+line to its standard input and reads its answers on standard output.
+
+Positions are judged by the Tournament rules (see best --help), and the
+ply of a position counts toward their move limit of 240 plies (option
+MaxPlies). COMPACT121 numbers the holes of the star 0 to 120 in reading
+order from the top point: &apos;.&apos; empty, &apos;0&apos; and &apos;1&apos; the players&apos; pieces;
+player 0 starts at the top and moves first.
+
+The search runs on a thread of its own, so isready and stop are answered
+while it thinks. Stopped, the Expert answers with the best move of its
+deepest finished depth, a classic heuristic with its best move one ply
+deep. The player&apos;s plies cap the depth and its own ms= and nodes= limits
+hold unless go sets that limit; a bare go searches as best does. Of wtime
+and btime the engine spends the clock of the side to move divided by its
+moves left (movestogo, else those before the move limit, at most 30),
+plus three quarters of its increment, at most half the clock. A move
+lists the holes of every landing, 4-15-28-41 (a step 5-16); (none) when
+the side to move has no move.
+
+A malformed or unknown command gets one info string naming it and
+changes nothing; quit or the end of input ends the engine.
+
+A conversation (&gt; to the engine, &lt; from it):</source>
+        <translation>以 CCP 引擎的方式執行該玩家。CCP 是跳棋引擎評級榜使用的文字協定：裁判啟動
+引擎，每行一條命令寫入其標準輸入，並從標準輸出讀取其回答。
+
+局面依錦標賽規則判定（見 best --help），局面的步數計入 240 步的步數上限
+（選項 MaxPlies）。COMPACT121 從上方頂點起依閱讀順序給星形的孔編號 0 到
+120：「.」為空，「0」和「1」為雙方的棋子；玩家 0 從上方出發並先走。
+
+搜尋在單獨的執行緒中執行，因此思考期間也會回答 isready 和 stop。被停止時，
+專家以已完成的最深一層的最佳走法回答，經典啟發式以一層深的最佳走法回答。
+玩家的層數限制搜尋深度，其自身的 ms= 和 nodes= 限制也有效，除非 go 設定了
+該限制；不帶參數的 go 依 best 的方式搜尋。對於 wtime 和 btime，引擎使用
+輪到走棋一方的剩餘時間除以其剩餘步數（movestogo，否則為到步數上限為止的
+步數，最多 30），再加上其加秒的四分之三，但不超過剩餘時間的一半。走法列出
+每次落點的孔：4-15-28-41（一步移動為 5-16）；輪到走棋的一方無棋可走時為
+(none)。
+
+格式錯誤或未知的命令會得到一行指明它的 info string，且不改變任何狀態；
+quit 或輸入結束會結束引擎。
+
+一段對話（&gt; 送往引擎，&lt; 來自引擎）：</translation>
+    </message>
+    <message>
+        <source>a computer player as an engine of CCP, the engines&apos; protocol</source>
+        <translation>以 CCP（引擎協定）引擎的方式執行電腦玩家</translation>
+    </message>
+    <message>
+        <source>the player, as in match (default %1)</source>
+        <translation>玩家，寫法同 match（預設 %1）</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -962,6 +1045,17 @@ H6 searches each position afresh with its depth limit alone.</source>
     <message>
         <source>Best Move First</source>
         <translation>最佳走法優先</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>Classic</source>
+        <translation>經典</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>錦標賽</translation>
     </message>
 </context>
 <context>
