@@ -314,13 +314,15 @@ struct search::impl {
             const int c = pos.piece[side][p];
             if (engine::camps.bits[c] >> side & 1)
                 continue;
-            engine::cellset found;
-            found.clear();
+            bool reaches = false;
+            const auto take = [&](int to) { reaches |= to == hole; };
+            std::int16_t queue[paddedsize];
             if (rules.goallocking)
-                engine::destinations(engine::movesview<true>(view, side), c, found);
+                engine::destinationsof(engine::movesview<true>(view, side), c, side, engine::allmoves, false, take,
+                                       pos.marks, queue);
             else
-                engine::destinations(view, c, found);
-            if (found.test(hole))
+                engine::destinationsof(view, c, side, engine::allmoves, false, take, pos.marks, queue);
+            if (reaches)
                 return true;
         }
         return false;

@@ -126,17 +126,6 @@ int addjumps(const board &b, int from, marks &found, std::int16_t *queue)
     }
 }
 
-// Adds to found (cleared by the caller) the steps and jumps of the piece on
-// start.
-template <class board, class marks>
-void destinations(const board &b, int start, marks &found)
-{
-    for (unsigned steps = b.steps(start); steps; steps &= steps - 1)
-        found.set(start + offsets[__builtin_ctz(steps)]);
-    std::int16_t queue[paddedsize];
-    addjumps(b, start, found, queue);
-}
-
 // Cells reached by one jump search, told apart from those of earlier
 // searches by a stamp, so that nothing needs clearing between searches.
 struct stampmarks {
@@ -307,39 +296,53 @@ inline void keeprange(cellset &found, const keptmoves &k, int side)
     }
 }
 
-// The destinations successor generation keeps for the piece of side on
-// from: the moves the rules allow it, less those the filter drops
-// (keptfor). Every search generates through here, so that the filter is
-// applied in this one place. found is either a cellset, which then holds
+// Every step and landing: what the rules allow, with nothing left out.
+inline constexpr keptmoves allmoves{63, 0, paddedsize};
+
+// The one search of a piece's destinations, for the rules (findmoves) and
+// every search: the moves the rules allow the piece of side on from, less
+// those k leaves out (its steps outside k.steps, and, when ranged, its
+// landings outside k.lo to k.hi). found is either a cellset, which then holds
 // exactly those destinations and gives them in ascending order (successor
-// generation), or takes them one by one, in no order, as found(cell) (a
-// search that only counts them). Lists every jump landing reached, kept or
-// not, in queue and returns their number.
-template <class view, class destinations>
-inline int keptdestinations(const view &board, int from, int side, bool forwardonly, destinations &found,
-                            stampmarks &marks, std::int16_t *queue)
+// generation), or takes them one by one, in no order, as found(cell).
+// reached marks the landings of the jump search, which its fresh() starts
+// afresh. Lists every jump landing reached, kept or not, in queue and
+// returns their number.
+template <class view, class destinations, class marks>
+inline int destinationsof(const view &board, int from, int side, const keptmoves &k, bool ranged,
+                          destinations &found, marks &reached, std::int16_t *queue)
 {
-    const keptmoves k = keptfor(from, side, forwardonly);
     if constexpr (std::is_same_v<destinations, cellset>) {
         // The kept steps end in kept rows: only landings need the range.
         stepsinto(found, from, board.steps(from) & k.steps);
         if (!board.jumps(from))
             return 0;
-        const int landings = addjumps(board, from, marks.fresh(), queue);
+        const int landings = addjumps(board, from, reached.fresh(), queue);
         for (int i = 0; i < landings; ++i)
             found.set(queue[i]);
-        if (forwardonly)
+        if (ranged)
             keeprange(found, k, side);
         return landings;
     } else {
         for (unsigned steps = board.steps(from) & k.steps; steps; steps &= steps - 1)
             found(from + offsets[__builtin_ctz(steps)]);
-        const int landings = board.jumps(from) ? addjumps(board, from, marks.fresh(), queue) : 0;
+        const int landings = board.jumps(from) ? addjumps(board, from, reached.fresh(), queue) : 0;
         for (int i = 0; i < landings; ++i)
             if (queue[i] >= k.lo && queue[i] < k.hi)
                 found(queue[i]);
         return landings;
     }
+}
+
+// The destinations successor generation keeps for the piece of side on
+// from: the moves the rules allow it, less those its filter drops
+// (keptfor). Every search generates through here, so that the filter is
+// applied in this one place.
+template <class view, class destinations>
+inline int keptdestinations(const view &board, int from, int side, bool forwardonly, destinations &found,
+                            stampmarks &marks, std::int16_t *queue)
+{
+    return destinationsof(board, from, side, keptfor(from, side, forwardonly), forwardonly, found, marks, queue);
 }
 
 } // namespace engine

@@ -45,11 +45,14 @@ struct boardview {
     };
 };
 
-// The caller's destination map as the set of letters reached.
+// The caller's destination map as the set of letters reached: also the
+// record of the jump search's landings, which never starts afresh.
 struct bytemap {
     char *map;
     bool test(int i) const { return map[i] != 0; }
     void set(int i) { map[i] = 1; }
+    void operator()(int i) { map[i] = 1; }
+    bytemap &fresh() { return *this; }
 };
 
 // The moves of the piece on start as the rules let it move: under goal
@@ -108,16 +111,17 @@ std::optional<ruleprofile> parseprofile(std::string_view notation)
 
 void findmoves(const char *board, int start, char *map)
 {
-    std::memset(map, 0, boardsize);
-    bytemap found{map};
-    engine::destinations(boardview{board}, start, found);
+    findmoves(board, start, map, gamerules{});
 }
 
 void findmoves(const char *board, int start, char *map, const gamerules &rules)
 {
     std::memset(map, 0, boardsize);
     bytemap found{map};
-    withrules(board, start, rules, [&](const auto &b) { engine::destinations(b, start, found); });
+    std::int16_t queue[engine::paddedsize];
+    withrules(board, start, rules, [&](const auto &b) {
+        engine::destinationsof(b, start, sideindex(board[start]), engine::allmoves, false, found, found, queue);
+    });
 }
 
 std::vector<int> movepath(const char *board, piecemove m, const gamerules &rules)
