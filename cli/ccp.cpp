@@ -210,9 +210,7 @@ private:
         const std::string form = "bad 'position' command: expected 'position startpos' or "
                                  "'position cells <COMPACT121> player <0|1> ply <N>'";
         if (words.size() == 2 && words[1] == "startpos") {
-            cells = initialcells();
-            tomove = 0;
-            ply = 0;
+            setposition(initialcells(), 0, 0);
             return;
         }
         if (words.size() != 7 || words[1] != "cells" || words[3] != "player" || words[5] != "ply") {
@@ -228,11 +226,34 @@ private:
             complain("bad 'position' command: the player is 0 or 1");
         else if (!number(words[6], 0, INT_MAX, plies))
             complain("bad 'position' command: the ply is a whole number");
-        else {
-            cells = read;
-            tomove = ccp::sideofplayer(static_cast<int>(player));
-            ply = static_cast<int>(plies);
+        else
+            setposition(read, ccp::sideofplayer(static_cast<int>(player)), static_cast<int>(plies));
+    }
+
+    // The referee hands over positions, not games; a position one move of
+    // the opponent after the engine's last answer goes on the same game,
+    // so that repetitions count as in a game played in one program. Any
+    // other starts a game of its own.
+    void setposition(const boardcells &read, int side, int plies)
+    {
+        if (read == cells && side == tomove && plies == ply)
+            return;
+        answer last;
+        {
+            const std::lock_guard<std::mutex> lock(output);
+            last = answered;
         }
+        const piecemove reply = movebetween(last.after.data(), read.data());
+        if (last.given && plies == last.ply + 1 && side == otherside(last.tomove) && reply.from >= 0 &&
+            game(last.after, last.tomove, rules).legal(reply)) {
+            earlier = last.keys;
+            earlier.push_back(keyof(last.after, last.tomove));
+        } else {
+            earlier.clear();
+        }
+        cells = read;
+        tomove = side;
+        ply = plies;
     }
 
     // The limits of a go command's words (after "go"): the player's own,
@@ -304,7 +325,7 @@ private:
             complain("bad 'go' command: a search is under way");
             return;
         }
-        const game g(cells, tomove, rules, ply);
+        const game g(cells, tomove, rules, earlier, ply);
         searchlimits limits;
         std::string error;
         if (!golimits(words, g, limits, error)) {
@@ -354,6 +375,18 @@ private:
         const std::string move = m.from < 0 ? "(none)" : ccp::movetext(movepath(g.board289(), m, g.rules()));
         say("info depth " + std::to_string(c.depth) + " nodes " + std::to_string(c.nodes) + " score cp " +
             std::to_string(c.score) + " pv " + move);
+        {
+            const std::lock_guard<std::mutex> lock(output);
+            answered = {};
+            if (m.from >= 0) {
+                answered.given = true;
+                answered.after = g.cells();
+                applymove(answered.after.data(), m);
+                answered.tomove = otherside(g.currentplayer());
+                answered.ply = g.plies() + 1;
+                answered.keys = g.keys();
+            }
+        }
         // Over before the answer: the referee may send go once it has read it.
         searching = false;
         say("bestmove " + move);
@@ -400,9 +433,20 @@ private:
             worker.join();
     }
 
+    // The position after the engine's last answer, with its side to move
+    // and ply, and the keys of the game's positions up to the one answered.
+    struct answer {
+        bool given = false;
+        boardcells after{};
+        int tomove = 0;
+        int ply = 0;
+        std::vector<positionkey> keys;
+    };
+
     std::mutex output;
     bool quitting = false; // under output
     bool failed = false;   // under output: a write to standard output failed
+    answer answered;       // under output
 
     // The player and the game, the main thread's; while searching, the
     // worker alone uses the player, made at go from the settings of then.
@@ -413,6 +457,9 @@ private:
     boardcells cells = initialcells();
     int tomove = 0;
     int ply = 0;
+    // The keys of the game's positions before this one, oldest first, as
+    // far as the engine has followed the game.
+    std::vector<positionkey> earlier;
     // The random player's draws, from the sequence the game's own
     // generator starts with.
     std::mt19937 random;

@@ -23,15 +23,11 @@ game::game(const boardcells &cells, int tomove, const gamerules &r)
 {
 }
 
-game::game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier)
+game::game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier,
+           int pliesbefore)
     : game(cells, tomove, r)
 {
     history.insert(history.begin(), earlier.begin(), earlier.end());
-}
-
-game::game(const boardcells &cells, int tomove, const gamerules &r, int pliesbefore)
-    : game(cells, tomove, r)
-{
     before = pliesbefore;
 }
 

@@ -57,12 +57,11 @@ public:
     // the tool reads them: nothing played before it.
     game(const boardcells &cells, int tomove, const gamerules &r = {});
     // The same position reached through the positions of earlier, their
-    // keys oldest first, as a window that keeps its own history knows them.
-    game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier);
-    // The same position reached after pliesbefore plies whose positions are
-    // not known, as a referee hands it over: they count toward the move
-    // limit.
-    game(const boardcells &cells, int tomove, const gamerules &r, int pliesbefore);
+    // keys oldest first, as a window that keeps its own history knows them,
+    // after pliesbefore plies in all, as a referee counts them: they count
+    // toward the move limit.
+    game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier,
+         int pliesbefore = 0);
 
     const boardcells &cells() const { return board; }
     const char *board289() const { return board.data(); }

@@ -4,6 +4,7 @@
 // waited for as a line; nothing is timed.
 #include <algorithm>
 #include <csignal>
+#include <random>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -140,7 +141,7 @@ piecemove bestmoveof(const std::string &line, const game &g)
 // The game a position command sets up, as the engine judges it.
 game tournamentgame(const boardcells &cells, int player, int ply)
 {
-    return game(cells, ccp::sideofplayer(player), rulesof(ruleprofile::tournament), ply);
+    return game(cells, ccp::sideofplayer(player), rulesof(ruleprofile::tournament), {}, ply);
 }
 
 class ccpconversation : public testing::Test {
@@ -252,6 +253,32 @@ TEST_F(ccpconversation, StopAndIsreadyAreAnsweredDuringADeepSearch)
         engine.send("quit");
         EXPECT_EQ(engine.next(), "<end>");
         EXPECT_EQ(engine.wait(), 0) << notation;
+    }
+}
+
+// A referee plays a game with the engine, handing over each position after
+// its reply: every answer is a legal move of the game so far.
+TEST_F(ccpconversation, ARefereesGameIsFollowedMoveByMove)
+{
+    for (const char *notation : {"H4:1", "H6:2"}) {
+        engineprocess engine({"--player", notation});
+        game g(rulesof(ruleprofile::tournament));
+        std::mt19937 gen(5);
+        engine.send("position startpos");
+        for (int turn = 0; turn < 12 && !g.result().over(); ++turn) {
+            engine.send("go");
+            EXPECT_EQ(engine.next().rfind("info depth ", 0), 0u) << notation;
+            g.play(bestmoveof(engine.next(), g));
+            if (g.result().over())
+                break;
+            const std::vector<piecemove> replies = g.legalmoves();
+            g.play(replies[gen() % replies.size()]);
+            engine.send("position cells " + ccp::compact(g.cells()) + " player " +
+                        std::to_string(ccp::playerofside(g.currentplayer())) + " ply " + std::to_string(g.plies()));
+        }
+        engine.send("quit");
+        EXPECT_EQ(engine.next(), "<end>");
+        EXPECT_EQ(engine.wait(), 0);
     }
 }
 

@@ -180,13 +180,13 @@ TEST_F(ruleprofiles, TheMoveLimitEndsTheGameAndCountsThePliesBeforeThePosition)
     EXPECT_TRUE(isdraw(g.result().how));
 
     // A referee's position after 239 plies: one more reaches the 240th.
-    game late(initialcells(), 1, tournament, 239);
+    game late(initialcells(), 1, tournament, {}, 239);
     EXPECT_EQ(late.plies(), 239);
     EXPECT_FALSE(late.result().over());
     late.play({55, 72});
     EXPECT_EQ(late.result(), (outcome{ending::movelimit, -1}));
     // No limit at all under Classic rules.
-    game classicgame(initialcells(), 1, classic, 100000);
+    game classicgame(initialcells(), 1, classic, {}, 100000);
     EXPECT_FALSE(classicgame.result().over());
 }
 
@@ -260,7 +260,7 @@ TEST_F(ruleprofiles, TheExpertSeesAMoveLimitDrawAhead)
     gamerules rules = tournament;
     rules.maxplies = 11;
     expert::search s;
-    const expert::result r = s.choose(game(initialcells(), 0, rules, 10), {.depth = 3});
+    const expert::result r = s.choose(game(initialcells(), 0, rules, {}, 10), {.depth = 3});
     EXPECT_EQ(r.score, 0);
     EXPECT_NE(s.choose(game(initialcells(), 0, tournament), {.depth = 3}).score, 0);
 }
