@@ -25,6 +25,9 @@ QSize devicesize(QSize size, qreal scale)
 
 TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent)
 {
+    // A click gives it the keys, so that Space after a click plays on the
+    // board instead of pressing the button pressed last; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     const qreal scale = devicePixelRatioF();
     picture = QImage(devicesize(picturesize, scale), QImage::Format_RGB32);
     picture.setDevicePixelRatio(scale);

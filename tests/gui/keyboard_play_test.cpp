@@ -1,6 +1,6 @@
 // Playing without the mouse: the arrow keys move a cursor over the holes,
 // Space or Enter does what a click does, Escape puts a picked-up piece back;
-// the cursor shows only after the first arrow key of a game.
+// the cursor shows at the first of these keys in a game, thick and blue.
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +41,8 @@ int cursor()
     return cc->view->cursor();
 }
 
+constexpr QRgb blue = 0xff0000ff;
+
 } // namespace
 
 class KeyboardPlayTest : public QObject {
@@ -69,8 +71,22 @@ private slots:
         // the board has the keys.
         QCOMPARE(first / boardrows, 13);
         QCOMPARE(live().cells[first], 'o');
-        QCOMPARE(ringpixel(first), QRgb(0xff0000ff));
+        QCOMPARE(ringpixel(first), blue);
         QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        // Three pixels of blue all round, set off by white from the disc and
+        // its neighbours; more pixels than a destination dot has.
+        const QStringList faults = ringfaults(first, {green, white, blue, white});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        int dot = 0;
+        clickcell(first);
+        for (int i = 0; i < boardsize; i++)
+            if (cc->view->marked(i)) {
+                dot = pixelsnear(i, white, 5);
+                break;
+            }
+        QVERIFY(dot > 0);
+        QVERIFY(pixelsnear(first, blue, 13) >= 3 * dot);
+        key(Qt::Key_Escape);
 
         key(Qt::Key_Left);
         QCOMPARE(cursor(), first - 1);
@@ -128,6 +144,44 @@ private slots:
         QCOMPARE(status(), QString("Player 1 Second Move"));
         key(Qt::Key_Escape);
         QVERIFY(!live().pieceselected);
+    }
+
+    // Any key of keyboard play shows the cursor first, without acting; the
+    // board takes Space and Enter once clicked.
+    void firstkeyshowsthecursor_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Space, a piece picked up") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape, a piece picked up") << int(Qt::Key_Escape) << true;
+        QTest::newRow("an arrow, a piece picked up") << int(Qt::Key_Up) << true;
+    }
+    void firstkeyshowsthecursor()
+    {
+        QFETCH(int, first);
+        QFETCH(bool, picked);
+        starthumangame();
+        clickcell(picked ? 231 : 144);
+        QCOMPARE(live().pieceselected, picked);
+        QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        const QString before = boardtext();
+        key(first);
+        // On the picked-up piece, else on the mover's front row.
+        if (picked)
+            QCOMPARE(cursor(), 231);
+        else
+            QVERIFY(cursor() / boardrows == 13 && live().cells[cursor()] == 'o');
+        QCOMPARE(ringpixel(cursor()), blue);
+        // Escape put the piece back; the others left it as it was.
+        QCOMPARE(live().pieceselected, picked && first != Qt::Key_Escape);
+        QCOMPARE(boardtext().replace('m', 'c'), QString(before).replace('m', 'c'));
+        QCOMPARE(status(), live().pieceselected ? "Player 1 Second Move" : "Player 1 First Move");
+        // The next Space acts: it picks up the piece under the cursor.
+        key(Qt::Key_Space);
+        QVERIFY(live().pieceselected);
+        QCOMPARE(live().fromcell, cursor());
     }
 
     void tabreachesthebuttons()
