@@ -258,6 +258,7 @@ void setupapplication()
     QApplication::setWindowIcon(applicationicon());
     installaccessibility();
     usewindowfont();
+    usefocusframes();
 }
 
 void createwindows()

@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace {
@@ -20,6 +23,35 @@ QSize devicesize(QSize size, qreal scale)
 {
     return {int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale))};
 }
+
+// The style the program was started with, with its focus frames on buttons
+// made plain.
+class focusframestyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(QColor(0, 0, 255), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameFocusRect && qobject_cast<const QPushButton *>(widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -113,6 +145,12 @@ void usewindowfont()
     QFont font = QApplication::font();
     font.setFamily("Liberation Sans");
     QApplication::setFont(font);
+}
+
+void usefocusframes()
+{
+    if (!dynamic_cast<focusframestyle *>(QApplication::style()))
+        QApplication::setStyle(new focusframestyle(QApplication::style()->name()));
 }
 
 void showlogo(QLabel *label)

@@ -70,5 +70,10 @@ void showlogo(QLabel *label);
 // sans-serif can be any font, even a monospaced one.
 void usewindowfont();
 
+// A button that has the keyboard's focus shows it plainly: a blue frame
+// two pixels wide along its edge, in every window, over the style's own
+// faint one. Once per program; further calls do nothing.
+void usefocusframes();
+
 // The application's icon at the usual sizes, from its vector drawing.
 QIcon applicationicon();

@@ -1,12 +1,16 @@
 // Playing without the mouse: the arrow keys move a cursor over the holes,
 // Space or Enter does what a click does, Escape puts a picked-up piece back;
 // the cursor shows at the first of these keys in a game, thick and blue.
+// Tab goes through the buttons as they lie on the screen, and the one with
+// the focus shows it plainly.
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "Main.h"
 #include "boardgeometry.h"
 #include "boardview.h"
+#include "config.h"
 #include "guitest.h"
 #include "state.h"
 
@@ -42,6 +46,12 @@ int cursor()
 }
 
 constexpr QRgb blue = 0xff0000ff;
+
+// The pixels of a widget as drawn, after a moment for the focus to arrive.
+QImage drawn(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -184,19 +194,60 @@ private slots:
         QCOMPARE(live().fromcell, cursor());
     }
 
-    void tabreachesthebuttons()
+    // From Configure, the buttons left to right along the top, then About
+    // below the board, and round again.
+    void tabgoesasthebuttonslie()
     {
-        starthumangame();
-        key(Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        cc->ui->btnConfigure->setFocus(Qt::TabFocusReason);
         QStringList reached;
         for (int i = 0; i < 6; i++) {
             key(Qt::Key_Tab);
             reached << QApplication::focusWidget()->objectName();
         }
-        reached.sort();
-        QCOMPARE(reached, QStringList({"aboutbtn", "btnConfigure", "btn_help", "commentarybtn", "pausebtn",
-                                       "startbtn"}));
+        QCOMPARE(reached, QStringList({"startbtn", "pausebtn", "commentarybtn", "btn_help", "aboutbtn",
+                                       "btnConfigure"}));
+        // From the board too: the cursor gives it the keys, Tab gives them
+        // back to the buttons.
+        starthumangame();
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        key(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    }
+
+    // The button with the focus has a blue frame two pixels wide along its
+    // edge; the others have none. In the main window and the dialogs alike.
+    void focusedbuttonshowsaframe()
+    {
+        QList<QPushButton *> buttons = cc->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 6);
+        cc->ui->board->setFocus();
+        for (QPushButton *button : buttons) {
+            const QImage unfocused = drawn(button);
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(button->hasFocus());
+            const QImage focused = drawn(button);
+            const QSize size = button->size();
+            int differ = 0;
+            for (int y = 0; y < size.height(); y++)
+                for (int x = 0; x < size.width(); x++)
+                    differ += focused.pixel(x, y) != unfocused.pixel(x, y);
+            QVERIFY2(differ >= 2 * (size.width() + size.height()), qPrintable(button->objectName()));
+            for (const QPoint at : {QPoint(0, size.height() / 2), QPoint(1, size.height() / 2),
+                                    QPoint(size.width() / 2, 0), QPoint(size.width() - 1, size.height() / 2),
+                                    QPoint(size.width() / 2, size.height() - 2)})
+                QVERIFY2(focused.pixel(at) == blue, qPrintable(button->objectName()));
+            QVERIFY(unfocused.pixel(size.width() / 2, 0) != blue);
+        }
+        onmodal([](QWidget *modal) {
+            const QImage ok = drawn(ConfigDlg->ui->OKBtn);
+            QVERIFY(ConfigDlg->ui->OKBtn->hasFocus());
+            QCOMPARE(ok.pixel(1, ok.height() / 2), blue);
+            const QImage cancel = drawn(ConfigDlg->ui->CancelBtn);
+            QVERIFY(cancel.pixel(1, cancel.height() / 2) != blue);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        cc->ui->btnConfigure->click();
     }
 
     void nexthole_data()

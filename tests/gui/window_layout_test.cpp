@@ -106,8 +106,9 @@ private slots:
         }
         QCOMPARE(cc->ui->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(cc->ui->Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        // As the buttons lie: along the top, then About below the board.
         QCOMPARE(taborder(cc), QStringList({"btnConfigure", "startbtn", "pausebtn",
-                                            "commentarybtn", "aboutbtn", "btn_help"}));
+                                            "commentarybtn", "btn_help", "aboutbtn"}));
 
         // The buttons lie above everything, the labels and the logo above the board.
         QWidget *const order[] = {cc->ui->board, cc->ui->statuslabel, cc->ui->Image1,
