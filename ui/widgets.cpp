@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 namespace {
 
@@ -118,6 +120,78 @@ void autosizelabels(QWidget *form)
     for (QLabel *label : form->findChildren<QLabel *>())
         if (label->pixmap().isNull() && !label->wordWrap())
             label->adjustSize();
+}
+
+namespace {
+
+// The lines a text wraps into at a width in a font, as a word-wrapped label
+// draws it, each without the spaces at its ends.
+QStringList wrappedlines(const QString &text, const QFont &font, qreal width)
+{
+    // A label draws a line break as a line separator.
+    QString drawn = text;
+    drawn.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(drawn, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << drawn.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int characters(const QString &line)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    int count = 0;
+    while (graphemes.toNextBoundary() >= 0)
+        count++;
+    return count;
+}
+
+// Every line at least two characters and no wider than width.
+bool wrapswell(const QStringList &lines, const QFontMetricsF &metrics, qreal width)
+{
+    for (const QString &line : lines)
+        if (characters(line) < 2 || metrics.horizontalAdvance(line) > width)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void fitwrapped(QLabel *label)
+{
+    const int width = label->width();
+    QFont font = label->font();
+    const int designed = font.pixelSize();
+    if (characters(label->text().simplified()) < 2)
+        return;
+    // Text drawn on another screen may come out a pixel or two wider or
+    // narrower: a width counts only where a little either way wraps alike.
+    constexpr int slack = 2;
+    for (int pixels = designed; pixels > 1; pixels--) {
+        font.setPixelSize(pixels);
+        const QFontMetricsF metrics(font);
+        const qsizetype count = wrappedlines(label->text(), font, width).size();
+        for (int w = width; w > slack; w--) {
+            const QStringList lines = wrappedlines(label->text(), font, w);
+            if (lines.size() != count)
+                break;
+            if (wrapswell(lines, metrics, w - slack) && wrappedlines(label->text(), font, w - slack) == lines &&
+                wrappedlines(label->text(), font, w + slack) == lines) {
+                label->setFont(font);
+                const int margin = width - w;
+                label->setContentsMargins(margin / 2, 0, margin - margin / 2, 0);
+                return;
+            }
+        }
+    }
 }
 
 void setpixelheight(QWidget *widget, int pixels)

@@ -58,6 +58,13 @@ QString formatted(const QString &format, ...);
 void setcaption(QLabel *label, const QString &text);
 void autosizelabels(QWidget *form);
 
+// Fits a word-wrapped label's text to its width so that no line holds one
+// character alone ("!" under "1 wins", "中" under "对局进行"): the largest
+// character height up to the label's own at which such a wrap exists, and
+// of the narrower widths that wrap it into as many lines, the widest, with
+// the margins that keep the text centred. The label keeps its size.
+void fitwrapped(QLabel *label);
+
 // Character height in pixels, keeping the family and weight the layout gave.
 void setpixelheight(QWidget *widget, int pixels);
 

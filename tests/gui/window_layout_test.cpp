@@ -275,11 +275,14 @@ private slots:
         for (const auto &[label, colour] : results) {
             QVERIFY(!label->isVisibleTo(commentarydlg));
             QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-            QCOMPARE(pixelheight(label), 48);
+            // 48 pixels, or a little less where a character would otherwise
+            // stand alone on a line ("!" under "1 wins").
+            QVERIFY(pixelheight(label) <= 48 && pixelheight(label) >= 40);
             QVERIFY(label->font().bold());
             QVERIFY(label->wordWrap());
             QCOMPARE(label->alignment(), Qt::AlignCenter);
         }
+        QCOMPARE(pixelheight(commentarydlg->ui->gameinprogresslabel), 48);
         // The winners' labels keep their designed width and grow downwards
         // from their designed height until the wrapped text fits.
         for (QLabel *label : {commentarydlg->ui->win1label, commentarydlg->ui->win2label}) {
