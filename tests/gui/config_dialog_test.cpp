@@ -260,13 +260,11 @@ private slots:
         QCOMPARE(ConfigDlg->ui->plies1->text(), QString("3"));
     }
 
-    // The help page tells the player the same maxima the dialog enforces.
+    // The help page tells the player the same bounds the dialog enforces.
     void helppagestatesthemaximum_data()
     {
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("plies") << QString("The box accepts depths up to %1; a larger number is "
-                                          "taken as %1")
-                                      .arg(maxplies);
+        QTest::newRow("plies") << QString("The box takes only depths from 1 to %1").arg(maxplies);
         QTest::newRow("blinks") << QString("The box accepts up to %1 blinks; a larger number is "
                                            "taken as %1")
                                        .arg(maxblinks);
