@@ -89,8 +89,13 @@ QList<std::array<QLabel *, 2>> rows(const Ui::Tcommentarydlg *d)
 
 QList<QLabel *> statslabels(const Ui::Tcommentarydlg *d)
 {
-    return {d->noofnodes1label, d->totalnodes1, d->average1, d->time1, d->totaltime1, d->averagetime1,
-            d->noofnodes2label, d->totalnodes2, d->average2, d->time2, d->totaltime2, d->averagetime2};
+    // The last six rows, Player 1's column first.
+    const QList<std::array<QLabel *, 2>> all = rows(d);
+    QList<QLabel *> labels;
+    for (int column = 0; column < 2; column++)
+        for (qsizetype row = all.size() - 6; row < all.size(); row++)
+            labels << all[row][column];
+    return labels;
 }
 
 } // namespace
