@@ -181,48 +181,53 @@ void Tcc::aboutbtnClick()
 // The page is handed to xdg-open without waiting for it: the opener, or the
 // browser it runs in the foreground on some desktops, can take its time.
 // Only its end tells whether the page could be shown. What it says stays out
-// of the terminal; when it fails, its last line, which may tell why, is
-// logged beside the box.
+// of the terminal; when it fails, its last line, which tells why (no program
+// for web pages, say), goes into the box.
 void Tcc::btn_helpClick()
 {
     // The page in the player's language, else the English one.
-    QString page = QDir::current().absoluteFilePath(helppagename());
+    const QString wanted = helppagename();
+    QString page = QDir::current().absoluteFilePath(wanted);
     if (!QFileInfo::exists(page))
         page = QDir::current().absoluteFilePath("index.htm");
     if (!QFileInfo::exists(page)) {
-        helpfailed();
+        helpfailed(wanted, tr("There is no such file in the folder %1.")
+                               .arg(QDir::toNativeSeparators(QDir::currentPath())));
         return;
     }
+    const QString name = QFileInfo(page).fileName();
     auto *opener = new QProcess(this);
     // Only the end is kept, however much a browser in the foreground says.
     auto tail = std::make_shared<QByteArray>();
     connect(opener, &QProcess::readyReadStandardOutput, this, [opener, tail] {
         *tail = tail->append(opener->readAllStandardOutput()).right(2000);
     });
-    connect(opener, &QProcess::errorOccurred, this, [this, opener](QProcess::ProcessError error) {
+    connect(opener, &QProcess::errorOccurred, this, [this, opener, name](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         opener->deleteLater();
-        helpfailed();
+        helpfailed(name, tr("xdg-open, which opens web pages, could not be started: %1").arg(opener->errorString()));
     });
-    connect(opener, &QProcess::finished, this, [this, opener, tail](int code, QProcess::ExitStatus how) {
+    connect(opener, &QProcess::finished, this, [this, opener, tail, name](int code, QProcess::ExitStatus how) {
         opener->deleteLater();
         if (how == QProcess::NormalExit && code == 0)
             return;
         const QByteArray text = tail->append(opener->readAllStandardOutput()).trimmed();
-        const QByteArray last = text.mid(text.lastIndexOf('\n') + 1);
-        if (!last.isEmpty())
-            qWarning("%s", qPrintable(tr("Help: xdg-open failed: %1").arg(QString::fromLocal8Bit(last))));
-        helpfailed();
+        const QString last = QString::fromLocal8Bit(text.mid(text.lastIndexOf('\n') + 1)).trimmed();
+        helpfailed(name, !last.isEmpty()            ? tr("xdg-open failed: %1").arg(last)
+                         : how == QProcess::NormalExit ? tr("xdg-open failed with status %1.").arg(code)
+                                                       : tr("xdg-open ended abnormally."));
     });
     opener->setProcessChannelMode(QProcess::MergedChannels);
     opener->start("xdg-open", {page});
 }
 
-void Tcc::helpfailed()
+// Also logged, for a report of the fault.
+void Tcc::helpfailed(const QString &page, const QString &reason)
 {
-    TMessageBox box(this, tr("Chinese Checkers"), tr("Unable to open help file index.htm"),
-                    QMessageBox::Ok);
+    const QString text = tr("Unable to open help file %1").arg(page) + "\n" + reason;
+    qWarning("%s", qPrintable(QString(text).replace('\n', ' ')));
+    TMessageBox box(this, tr("Chinese Checkers"), text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -258,6 +263,7 @@ void setupapplication()
     QApplication::setWindowIcon(applicationicon());
     installaccessibility();
     usewindowfont();
+    usefocusframes();
 }
 
 void createwindows()

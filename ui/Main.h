@@ -70,7 +70,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void helpfailed();
+    // The box that says the help page could not be shown, and why.
+    void helpfailed(const QString &page, const QString &reason);
 };
 
 extern Tcc *cc;

@@ -12,11 +12,10 @@ blinker::blinker(QTimer *timer, boardview &view, QObject *parent)
 {
 }
 
-void blinker::start(int first, int second, int fewest)
+void blinker::start(int first, int second)
 {
     from = first;
     to = second;
-    least = fewest;
     // Each blink counts from 0, whatever an interrupted one left behind.
     blinkcount = 0;
     timer->start();
@@ -26,7 +25,7 @@ void blinker::tick()
 {
     // A negative count blinks like 0, and a count lowered below what has been
     // shown already stops the blink instead of running it for ever.
-    if (blinkcount / 2 >= std::max(blinks, least)) {
+    if (blinkcount / 2 >= std::max(blinks, 0)) {
         blinkcount = 0;
         timer->stop();
         emit finished();

@@ -1,6 +1,6 @@
 // The blink of a move: rings around its two cells, black and white by turns,
-// one ring per tick of the timer it is given, `blinks` times (at least a
-// given number); then it stops itself and says so.
+// one ring per tick of the timer it is given, `blinks` times; then it stops
+// itself and says so.
 #pragma once
 
 #include <QObject>
@@ -16,8 +16,8 @@ public:
     // Ticks done in the current blink.
     int blinkcount = 0;
 
-    // Blinks from and to `blinks` times, at least least times.
-    void start(int from, int to, int least);
+    // Blinks from and to `blinks` times.
+    void start(int from, int to);
     // One tick: a ring, or the end of the blink.
     void tick();
     // Ends a blink midway; finished is not emitted.
@@ -31,5 +31,5 @@ signals:
 private:
     QTimer *timer;
     boardview &view;
-    int from = 0, to = 0, least = 0;
+    int from = 0, to = 0;
 };

@@ -4,9 +4,13 @@
 
 #include <memory>
 
+#include <QHash>
+#include <QPoint>
 #include <QWidget>
 
 #include "search.h"
+
+class QLabel;
 
 enum class gameresult { inprogress, player1won, player2won };
 
@@ -32,6 +36,16 @@ public:
     // they were.
     QStringList statstexts() const;
     void setstatstexts(const QStringList &texts);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Lays the labels out from their designed places: a text wider than its
+    // column wraps under itself, and what lies below moves down by the lines
+    // it adds.
+    void arrange();
+    QHash<const QLabel *, QPoint> designed;
 };
 
 extern Tcommentarydlg *commentarydlg;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include <QIntValidator>
 #include <QLabel>
 
 #include "bounds.h"
@@ -21,6 +22,23 @@ int decimalvalue(const QString &text)
     const long value = std::strtol(bytes.constData(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
+
+namespace {
+
+// A number from 1 to top, or nothing yet. From 1 up every start of such a
+// number is one itself, so whatever QIntValidator would let stand for
+// later (0, a number above top) is refused at the key.
+class depthvalidator : public QIntValidator {
+public:
+    depthvalidator(int top, QObject *parent) : QIntValidator(1, top, parent) {}
+    State validate(QString &input, int &position) const override
+    {
+        const State state = QIntValidator::validate(input, position);
+        return state == Intermediate && !input.isEmpty() ? Invalid : state;
+    }
+};
+
+} // namespace
 
 TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TConfigDlg>())
 {
@@ -56,6 +74,9 @@ TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
         c.control->setAccessibleName(c.what.isEmpty() ? c.player->text()
                                                       : tr("%1, %2").arg(c.what, c.player->text()));
     ui->noofblinks->setAccessibleName(ui->Label3->text());
+    // The plies edits take only the depths the game plays.
+    for (QLineEdit *edit : {ui->plies1, ui->plies2})
+        edit->setValidator(new depthvalidator(maxplies, edit));
     // The first control in tab order has the focus when the dialog opens.
     ui->OKBtn->setFocus();
     connect(ui->OKBtn, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
@@ -94,10 +115,14 @@ void TConfigDlg::storesettings()
     sortmoves[1] = ui->sortmoves2->isChecked();
     bestmovefirst[0] = ui->bestmovefirst1->isChecked();
     bestmovefirst[1] = ui->bestmovefirst2->isChecked();
-    // A deep search freezes the window for as long as it runs: larger
-    // entries are stored as the deepest search the game takes.
-    plies[0] = std::min(decimalvalue(ui->plies1->text()), maxplies);
-    plies[1] = std::min(decimalvalue(ui->plies2->text()), maxplies);
+    // The game searches 1 to maxplies plies deep (a deep search takes its
+    // time): whatever else an edit holds is stored as the nearest of those,
+    // and the edit shows the depth stored.
+    QLineEdit *const pliesedits[2] = {ui->plies1, ui->plies2};
+    for (int p = 0; p < 2; p++) {
+        plies[p] = std::clamp(decimalvalue(pliesedits[p]->text()), 1, maxplies);
+        pliesedits[p]->setText(QString::number(plies[p]));
+    }
     // The game waits for the blink: a huge count would never give the turn back.
     blinks = std::clamp(decimalvalue(ui->noofblinks->text()), 0, maxblinks);
 }

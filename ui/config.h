@@ -26,7 +26,8 @@ public:
 
     // Lists and check boxes from the settings; the edits keep their text.
     void loadsettings();
-    // Every setting from the controls.
+    // Every setting from the controls; the plies edits then show the depths
+    // stored.
     void storesettings();
 
     // Escape and the close box end the dialog like Cancel.

@@ -34,6 +34,7 @@ void turncontroller::click(int x, int y)
     // A hint shows the position as it stands: no move meanwhile.
     if (!game.acceptclicks || current != phase::idle)
         return;
+    dismisshint();
     game.selectedcell = boardview::cellat(x, y);
     if (game.selectedcell < 0)
         return;
@@ -146,17 +147,11 @@ void turncontroller::playanswer(const thought &answer)
     playcomputermove(game, answer.result.move, answer.result.nodes);
     movetime = answer.movetime;
     current = phase::blinking;
-    blink.start(game.movefrom, game.moveto, 0);
+    blink.start(game.movefrom, game.moveto);
 }
 
 void turncontroller::blinkfinished()
 {
-    if (current == phase::hintblinking) {
-        current = phase::idle;
-        // The rings may have crossed the picked-up piece's ring: redraw.
-        frame.paintboard();
-        return;
-    }
     if (current != phase::blinking)
         return;
     gamestate &game = model.game();
@@ -217,6 +212,7 @@ void turncontroller::showerrorbox()
 void turncontroller::endhumanturn()
 {
     view.clearmarks();
+    view.clearhint();
     gamestate &game = model.game();
     game.pieceselected = false;
     game.acceptclicks = false;
@@ -259,6 +255,7 @@ void turncontroller::undo()
     if (!turn)
         return;
     view.clearmarks();
+    view.clearhint();
     commentarydlg->setstatstexts(turn->stats);
     if (wasover) {
         frame.setgamestate(model.game().paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
@@ -273,21 +270,31 @@ void turncontroller::hint()
     const gamestate &game = model.game();
     if (keysignored() || !game.gameinprogress || !game.acceptclicks)
         return;
+    // H again takes it away.
+    if (view.clearhint()) {
+        frame.paintboard();
+        return;
+    }
     current = phase::hintthinking;
     model.hint();
 }
 
+// The hint stays on the board until the human acts: a click, a key of
+// keyboard play, a take-back, Start, or H again.
 void turncontroller::hinted(int from, int to)
 {
     if (current != phase::hintthinking)
         return;
-    if (from < 0) {
-        current = phase::idle;
+    current = phase::idle;
+    if (from >= 0)
+        view.sethint(from, to);
+    frame.paintboard();
+}
+
+void turncontroller::dismisshint()
+{
+    if (view.clearhint())
         frame.paintboard();
-        return;
-    }
-    current = phase::hintblinking;
-    blink.start(from, to, 1);
 }
 
 // Drops whatever a turn or a hint is busy with: the search stops at once,
@@ -313,7 +320,8 @@ void turncontroller::newgame()
 {
     gametimer->stop();
     view.clearmarks();
-    // A new game shows no cursor until its first arrow key.
+    view.clearhint();
+    // A new game shows no cursor until its first key of keyboard play.
     view.setcursor(-1);
     model.newgame();
     boxessilenced = false;
@@ -338,7 +346,7 @@ void turncontroller::settingschanged()
     const gamestate &game = model.game();
     if (game.acceptclicks && playertype[game.currentplayer] == 1) {
         // A hint for the human who is no longer there is dropped.
-        if (current == phase::hintthinking || current == phase::hintblinking)
+        if (current == phase::hintthinking)
             stopeverything();
         endhumanturn();
         frame.paintboard();
@@ -346,18 +354,18 @@ void turncontroller::settingschanged()
     }
 }
 
-void turncontroller::arrowkey(int key)
+// Shows the cursor if it is hidden: on the picked-up piece, else on the
+// mover's piece nearest the middle of the board. False when it was shown
+// already.
+bool turncontroller::showcursor()
 {
+    if (view.cursor() >= 0)
+        return false;
     const gamestate &game = model.game();
-    if (keysignored() || !game.acceptclicks)
-        return;
-    int cell = view.cursor();
-    if (cell >= 0) {
-        cell = boardview::nexthole(cell, key);
-    } else if (game.pieceselected) {
+    int cell = -1;
+    if (game.pieceselected) {
         cell = game.fromcell;
     } else {
-        // The mover's piece nearest the middle of the board.
         int cx, cy;
         cellxy(boardsize / 2, cx, cy);
         int nearest = -1;
@@ -376,31 +384,56 @@ void turncontroller::arrowkey(int key)
             cell = boardsize / 2;
     }
     view.setcursor(cell);
-    frame.paintboard();
-    frame.cursormoved(cell);
+    return true;
 }
 
+void turncontroller::arrowkey(int key)
+{
+    if (keysignored() || !model.game().acceptclicks)
+        return;
+    view.clearhint();
+    if (!showcursor())
+        view.setcursor(boardview::nexthole(view.cursor(), key));
+    frame.paintboard();
+    frame.cursormoved(view.cursor());
+}
+
+// Space or Enter: the first shows the cursor, the next ones click its hole.
 void turncontroller::choose()
 {
-    const int cell = view.cursor();
-    if (cell < 0 || keysignored() || !model.game().acceptclicks)
+    if (keysignored() || !model.game().acceptclicks)
         return;
+    if (showcursor()) {
+        view.clearhint();
+        frame.paintboard();
+        frame.cursormoved(view.cursor());
+        return;
+    }
     int x, y;
-    cellxy(cell, x, y);
+    cellxy(view.cursor(), x, y);
     click(x + 6, y + 6);
 }
 
+// Escape: puts a picked-up piece back, and takes a hint away.
 void turncontroller::putback()
 {
     gamestate &game = model.game();
-    if (keysignored() || !game.acceptclicks || !game.pieceselected)
+    if (keysignored() || !game.acceptclicks)
         return;
+    if (!game.pieceselected) {
+        dismisshint();
+        return;
+    }
+    view.clearhint();
+    const bool cursorshown = showcursor();
     view.clearmarks();
     game.pieceselected = false;
     game.fromcell = -1;
     game.selectedcell = -1;
     frame.setstatus(formatted(tr("Player %d First Move"), playernumber(game.currentplayer)));
     frame.paintboard();
+    if (cursorshown)
+        frame.cursormoved(view.cursor());
 }
 
 void turncontroller::close()

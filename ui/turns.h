@@ -36,19 +36,22 @@ public:
     // human turn gets its turn played by the computer.
     void settingschanged();
     void undo();
+    // H: shows the move the computer would make for the human to move, until
+    // the human acts or presses H again.
     void hint();
     // The window is closing: the search under way stops, nothing more is
     // played.
     void close();
 
     // What a turn is busy with, if anything.
-    enum class phase { idle, thinking, asking, blinking, hintthinking, hintblinking };
+    enum class phase { idle, thinking, asking, blinking, hintthinking };
     phase now() const { return current; }
 
-    // Keyboard play on a human turn. An arrow key shows the cursor (its
-    // first press in a game, on the mover's most advanced piece or the
-    // picked-up one) or moves it; choose() does what a click on the
-    // cursor's hole does; putback() puts a picked-up piece back.
+    // Keyboard play on a human turn. The first of these keys while the
+    // cursor is hidden shows it, on the picked-up piece or the mover's piece
+    // nearest the middle; then an arrow moves it, choose() (Space, Enter)
+    // does what a click on the cursor's hole does, and putback() (Escape)
+    // puts a picked-up piece back.
     void arrowkey(int key);
     void choose();
     void putback();
@@ -73,6 +76,8 @@ private:
     void stopeverything();
     void showerrorbox();
     void hinted(int from, int to);
+    void dismisshint();
+    bool showcursor();
     bool keysignored() const;
 
     Tcc &frame;

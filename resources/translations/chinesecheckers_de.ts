@@ -182,12 +182,28 @@ Hop-Across-Team</translation>
         <translation>Über...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>Die Hilfedatei index.htm kann nicht geöffnet werden</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>Im Ordner %1 gibt es keine solche Datei.</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>Hilfe: xdg-open ist fehlgeschlagen: %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>xdg-open, das Webseiten öffnet, konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open ist mit dem Status %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

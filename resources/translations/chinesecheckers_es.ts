@@ -182,12 +182,28 @@ el equipo Hop Across</translation>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>No se puede abrir el archivo de ayuda index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>Ese archivo no existe en la carpeta %1.</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>Ayuda: xdg-open ha fallado: %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>No se pudo iniciar xdg-open, que abre las páginas web: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open ha fallado con el estado %1.</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open terminó de forma anormal.</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>No se puede abrir el archivo de ayuda %1</translation>
     </message>
 </context>
 <context>

@@ -182,12 +182,28 @@ l&apos;équipe Hop Across</translation>
         <translation>À propos...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>Ce fichier n&apos;existe pas dans le dossier %1.</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>Aide : xdg-open a échoué : %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>xdg-open, qui ouvre les pages web, n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open a échoué : %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open a échoué avec le code de retour %1.</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open s&apos;est terminé anormalement.</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1</translation>
     </message>
 </context>
 <context>

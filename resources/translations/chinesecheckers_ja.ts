@@ -182,12 +182,28 @@ Hop Across チーム</translation>
         <translation>情報...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>ヘルプファイル index.htm を開けません</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>フォルダー %1 にそのファイルはありません。</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>ヘルプ: xdg-open が失敗しました: %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>Web ページを開く xdg-open を起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open が失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open が終了ステータス %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open が異常終了しました。</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>ヘルプファイル %1 を開けません</translation>
     </message>
 </context>
 <context>

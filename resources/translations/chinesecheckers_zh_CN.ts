@@ -182,12 +182,28 @@ the Hop Across team</source>
         <translation>关于...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>无法打开帮助文件 index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>文件夹 %1 中没有这个文件。</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>帮助：xdg-open 失败：%1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>无法启动用于打开网页的 xdg-open：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open 失败：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open 失败，退出状态为 %1。</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open 异常退出。</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>无法打开帮助文件 %1</translation>
     </message>
 </context>
 <context>

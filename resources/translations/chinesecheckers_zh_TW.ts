@@ -182,12 +182,28 @@ the Hop Across team</source>
         <translation>關於...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>無法開啟說明檔 index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>資料夾 %1 中沒有這個檔案。</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>說明：xdg-open 失敗：%1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>無法啟動用來開啟網頁的 xdg-open：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open 失敗：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open 失敗，結束狀態為 %1。</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open 異常結束。</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>無法開啟說明檔 %1</translation>
     </message>
 </context>
 <context>

@@ -203,32 +203,68 @@ private slots:
         QCOMPARE(blinks, value);
     }
 
-    void pliesabovethemaximumarestoredasthemaximum_data()
+    // The plies edits take only the depths the game plays, 1 to the
+    // maximum: keys that would make another number are refused.
+    void pliesedittakesonlywhatthegameplays_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a depth") << "5" << "5";
+        QTest::newRow("the maximum") << QString::number(maxplies) << QString::number(maxplies);
+        QTest::newRow("one more") << QString::number(maxplies + 1) << "";
+        QTest::newRow("20") << "20" << "2";
+        QTest::newRow("0") << "0" << "";
+        QTest::newRow("a sign") << "-3" << "3";
+        QTest::newRow("letters") << "a1b" << "1";
+    }
+    void pliesedittakesonlywhatthegameplays()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        configure(
+            [keys, shown] {
+                ConfigDlg->ui->plies2->clear();
+                QTest::keyClicks(ConfigDlg->ui->plies2, keys);
+                QCOMPARE(ConfigDlg->ui->plies2->text(), shown);
+            },
+            pressok);
+        QCOMPARE(plies[1], std::max(shown.toInt(), 1));
+    }
+
+    // Whatever an edit holds when OK is pressed (a pasted or emptied text)
+    // is stored as the nearest depth the game plays, and the dialog shows
+    // that depth from then on.
+    void pliesarestoredandshownasplayed_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("1") << "1" << 1;
-        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("negative") << "-4" << 1;
         QTest::newRow("maximum") << QString::number(maxplies) << maxplies;
         QTest::newRow("one more") << QString::number(maxplies + 1) << maxplies;
+        QTest::newRow("20") << "20" << maxplies;
         QTest::newRow("huge") << "99999999999" << maxplies;
     }
-
-    void pliesabovethemaximumarestoredasthemaximum()
+    void pliesarestoredandshownasplayed()
     {
         QFETCH(QString, text);
         QFETCH(int, value);
         configure([text] { ConfigDlg->ui->plies2->setText(text); }, pressok);
         QCOMPARE(plies[1], value);
+        QCOMPARE(ConfigDlg->ui->plies2->text(), QString::number(value));
+        configure([value] { QCOMPARE(ConfigDlg->ui->plies2->text(), QString::number(value)); }, pressok);
+        QCOMPARE(plies[1], value);
+        // The other player's edit is left as it was.
+        QCOMPARE(ConfigDlg->ui->plies1->text(), QString("3"));
     }
 
-    // The help page tells the player the same maxima the dialog enforces.
+    // The help page tells the player the same bounds the dialog enforces.
     void helppagestatesthemaximum_data()
     {
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("plies") << QString("The box accepts depths up to %1; a larger number is "
-                                          "taken as %1")
-                                      .arg(maxplies);
+        QTest::newRow("plies") << QString("The box takes only depths from 1 to %1").arg(maxplies);
         QTest::newRow("blinks") << QString("The box accepts up to %1 blinks; a larger number is "
                                            "taken as %1")
                                        .arg(maxblinks);

@@ -108,6 +108,65 @@ QRgb discoutline(int index)
     return boardpixel(x + 5, y - 2);
 }
 
+int pixelsnear(int cell, QRgb colour, double distance)
+{
+    const QImage &picture = cc->ui->board->picture;
+    const qreal scale = picture.devicePixelRatio();
+    int x, y;
+    cellxy(cell, x, y);
+    const double cx = (x + 6) * scale, cy = (y + 6) * scale, reach = distance * scale;
+    int count = 0;
+    for (int j = int(cy - reach); j <= int(cy + reach); j++)
+        for (int i = int(cx - reach); i <= int(cx + reach); i++) {
+            const double dx = i + 0.5 - cx, dy = j + 0.5 - cy;
+            if (dx * dx + dy * dy <= reach * reach && picture.valid(i, j) && picture.pixel(i, j) == colour)
+                count++;
+        }
+    return count;
+}
+
+QList<int> hintedcells()
+{
+    // Inside the amber's outer edge, where another cell's ring cannot reach.
+    QList<int> cells;
+    for (int i = 0; i < boardsize; i++)
+        if (instar(i) && pixelsnear(i, boardview::hintcolour, 11.5) > 20)
+            cells << i;
+    return cells;
+}
+
+QList<QRgb> coloursoutfrom(int cell, int dx, int dy)
+{
+    const QImage &picture = cc->ui->board->picture;
+    const int scale = int(picture.devicePixelRatio());
+    int x, y;
+    cellxy(cell, x, y);
+    // The device pixel just beside the centre on the side looked at.
+    const int cx = (x + 6) * scale - (dx < 0 ? 1 : 0), cy = (y + 6) * scale - (dy < 0 ? 1 : 0);
+    QList<QRgb> colours;
+    for (int k = 0; k < 14 * scale; k++) {
+        const QRgb c = picture.pixel(cx + k * dx, cy + k * dy);
+        if (colours.isEmpty() || colours.last() != c)
+            colours << c;
+    }
+    return colours;
+}
+
+QStringList ringfaults(int cell, const QList<QRgb> &expected)
+{
+    QStringList faults;
+    for (const auto &[dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        const QList<QRgb> out = coloursoutfrom(cell, dx, dy);
+        if (out == expected)
+            continue;
+        QStringList seen;
+        for (QRgb c : out)
+            seen << QString::number(c, 16);
+        faults << QString("cell %1 towards %2,%3: %4").arg(cell).arg(dx).arg(dy).arg(seen.join(' '));
+    }
+    return faults;
+}
+
 void onmodal(std::function<void(QWidget *)> action)
 {
     // Owned by the main window, so a box that never came does not outlive the test.

@@ -56,6 +56,19 @@ QRgb discoutline(int index);  // top of the disc's outline
 constexpr QRgb green = 0xff008000, red = 0xffff0000, silver = 0xffc0c0c0, white = 0xffffffff,
                black = 0xff000000;
 
+// Pixels of a colour within a distance of a cell's centre, in picture
+// pixels, counted in device pixels, whatever the picture's scale.
+int pixelsnear(int cell, QRgb colour, double distance);
+// The star's cells with the hint's amber around them.
+QList<int> hintedcells();
+// The colours going out from a cell's centre in a direction (dx, dy of -1,
+// 0 or 1) for 14 pixels of the picture, a device pixel at a time, each
+// repeat left out.
+QList<QRgb> coloursoutfrom(int cell, int dx, int dy);
+// The directions, right, left, down and up, in which the colours going out
+// from a cell's centre are not the ones given, each with what it shows.
+QStringList ringfaults(int cell, const QList<QRgb> &expected);
+
 // Runs action on the next modal widget as soon as one is open.
 void onmodal(std::function<void(QWidget *)> action);
 // Presses the button of the next modal box whose text is given.

@@ -1,5 +1,6 @@
 // The windows on a screen scaled by 2: the board is painted at the screen's
-// resolution in the same picture coordinates, and the logo is sharp.
+// resolution in the same picture coordinates, the hint's and the cursor's
+// rings with it, and the logo is sharp.
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -9,7 +10,9 @@
 #include "about.h"
 #include "board.h"
 #include "boardgeometry.h"
+#include "boardview.h"
 #include "guitest.h"
+#include "turns.h"
 #include "rules.h"
 #include "state.h"
 
@@ -122,6 +125,33 @@ private slots:
         clickcell(marked);
         QCOMPARE(live().cells[marked], 'o');
         QCOMPARE(live().cells[from], 'c');
+    }
+
+    // The hint's amber between black edges and the cursor's blue, at twice
+    // the pixels, as they are at scale 1.
+    void hintandcursorareasatscaleone()
+    {
+        cc->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cc));
+        cc->ui->startbtn->click();
+        QTRY_VERIFY(live().acceptclicks);
+        QTest::keyClick(cc, Qt::Key_Right);
+        const int cursor = cc->view->cursor();
+        QVERIFY(cursor >= 0);
+        QTest::keyClick(cc, Qt::Key_H);
+        QTRY_VERIFY(cc->view->hintshown());
+        QCOMPARE(cc->turns->now(), turncontroller::phase::idle);
+        const int piece = cc->view->hintpiece(), destination = cc->view->hintdestination();
+        QCOMPARE(hintedcells(), QList<int>({std::min(piece, destination), std::max(piece, destination)}));
+        QStringList faults;
+        for (const auto &[cell, fill] : {std::pair{piece, green}, std::pair{destination, silver}})
+            if (cell != cursor)
+                faults << ringfaults(cell, {fill, black, boardview::hintcolour, black, white});
+        faults << ringfaults(cursor, {green, white, 0xff0000ff, white});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(pixelsnear(piece, boardview::hintcolour, 12) >= 150 * scale * scale);
+        QTest::keyClick(cc, Qt::Key_H);
+        QCOMPARE(hintedcells(), QList<int>());
     }
 
     // Both windows show the logo drawn at scale 2, at the logo's own size.

@@ -1,12 +1,16 @@
 // Playing without the mouse: the arrow keys move a cursor over the holes,
 // Space or Enter does what a click does, Escape puts a picked-up piece back;
-// the cursor shows only after the first arrow key of a game.
+// the cursor shows at the first of these keys in a game, thick and blue.
+// Tab goes through the buttons as they lie on the screen, and the one with
+// the focus shows it plainly.
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "Main.h"
 #include "boardgeometry.h"
 #include "boardview.h"
+#include "config.h"
 #include "guitest.h"
 #include "state.h"
 
@@ -41,6 +45,14 @@ int cursor()
     return cc->view->cursor();
 }
 
+constexpr QRgb blue = 0xff0000ff;
+
+// The pixels of a widget as drawn, after a moment for the focus to arrive.
+QImage drawn(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class KeyboardPlayTest : public QObject {
@@ -69,8 +81,22 @@ private slots:
         // the board has the keys.
         QCOMPARE(first / boardrows, 13);
         QCOMPARE(live().cells[first], 'o');
-        QCOMPARE(ringpixel(first), QRgb(0xff0000ff));
+        QCOMPARE(ringpixel(first), blue);
         QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        // Three pixels of blue all round, set off by white from the disc and
+        // its neighbours; more pixels than a destination dot has.
+        const QStringList faults = ringfaults(first, {green, white, blue, white});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        int dot = 0;
+        clickcell(first);
+        for (int i = 0; i < boardsize; i++)
+            if (cc->view->marked(i)) {
+                dot = pixelsnear(i, white, 5);
+                break;
+            }
+        QVERIFY(dot > 0);
+        QVERIFY(pixelsnear(first, blue, 13) >= 3 * dot);
+        key(Qt::Key_Escape);
 
         key(Qt::Key_Left);
         QCOMPARE(cursor(), first - 1);
@@ -130,19 +156,98 @@ private slots:
         QVERIFY(!live().pieceselected);
     }
 
-    void tabreachesthebuttons()
+    // Any key of keyboard play shows the cursor first, without acting; the
+    // board takes Space and Enter once clicked.
+    void firstkeyshowsthecursor_data()
     {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Space, a piece picked up") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape, a piece picked up") << int(Qt::Key_Escape) << true;
+        QTest::newRow("an arrow, a piece picked up") << int(Qt::Key_Up) << true;
+    }
+    void firstkeyshowsthecursor()
+    {
+        QFETCH(int, first);
+        QFETCH(bool, picked);
         starthumangame();
-        key(Qt::Key_Down);
+        clickcell(picked ? 231 : 144);
+        QCOMPARE(live().pieceselected, picked);
         QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        const QString before = boardtext();
+        key(first);
+        // On the picked-up piece, else on the mover's front row.
+        if (picked)
+            QCOMPARE(cursor(), 231);
+        else
+            QVERIFY(cursor() / boardrows == 13 && live().cells[cursor()] == 'o');
+        QCOMPARE(ringpixel(cursor()), blue);
+        // Escape put the piece back; the others left it as it was.
+        QCOMPARE(live().pieceselected, picked && first != Qt::Key_Escape);
+        QCOMPARE(boardtext().replace('m', 'c'), QString(before).replace('m', 'c'));
+        QCOMPARE(status(), live().pieceselected ? "Player 1 Second Move" : "Player 1 First Move");
+        // The next Space acts: it picks up the piece under the cursor.
+        key(Qt::Key_Space);
+        QVERIFY(live().pieceselected);
+        QCOMPARE(live().fromcell, cursor());
+    }
+
+    // From Configure, the buttons left to right along the top, then About
+    // below the board, and round again.
+    void tabgoesasthebuttonslie()
+    {
+        cc->ui->btnConfigure->setFocus(Qt::TabFocusReason);
         QStringList reached;
         for (int i = 0; i < 6; i++) {
             key(Qt::Key_Tab);
             reached << QApplication::focusWidget()->objectName();
         }
-        reached.sort();
-        QCOMPARE(reached, QStringList({"aboutbtn", "btnConfigure", "btn_help", "commentarybtn", "pausebtn",
-                                       "startbtn"}));
+        QCOMPARE(reached, QStringList({"startbtn", "pausebtn", "commentarybtn", "btn_help", "aboutbtn",
+                                       "btnConfigure"}));
+        // From the board too: the cursor gives it the keys, Tab gives them
+        // back to the buttons.
+        starthumangame();
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), cc->ui->board);
+        key(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    }
+
+    // The button with the focus has a blue frame two pixels wide along its
+    // edge; the others have none. In the main window and the dialogs alike.
+    void focusedbuttonshowsaframe()
+    {
+        QList<QPushButton *> buttons = cc->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 6);
+        cc->ui->board->setFocus();
+        for (QPushButton *button : buttons) {
+            const QImage unfocused = drawn(button);
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(button->hasFocus());
+            const QImage focused = drawn(button);
+            const QSize size = button->size();
+            int differ = 0;
+            for (int y = 0; y < size.height(); y++)
+                for (int x = 0; x < size.width(); x++)
+                    differ += focused.pixel(x, y) != unfocused.pixel(x, y);
+            QVERIFY2(differ >= 2 * (size.width() + size.height()), qPrintable(button->objectName()));
+            for (const QPoint at : {QPoint(0, size.height() / 2), QPoint(1, size.height() / 2),
+                                    QPoint(size.width() / 2, 0), QPoint(size.width() - 1, size.height() / 2),
+                                    QPoint(size.width() / 2, size.height() - 2)})
+                QVERIFY2(focused.pixel(at) == blue, qPrintable(button->objectName()));
+            QVERIFY(unfocused.pixel(size.width() / 2, 0) != blue);
+        }
+        onmodal([](QWidget *modal) {
+            const QImage ok = drawn(ConfigDlg->ui->OKBtn);
+            QVERIFY(ConfigDlg->ui->OKBtn->hasFocus());
+            QCOMPARE(ok.pixel(1, ok.height() / 2), blue);
+            const QImage cancel = drawn(ConfigDlg->ui->CancelBtn);
+            QVERIFY(cancel.pixel(1, cancel.height() / 2) != blue);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        cc->ui->btnConfigure->click();
     }
 
     void nexthole_data()

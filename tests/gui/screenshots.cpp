@@ -1,9 +1,12 @@
 // Pictures of the four windows in one language, for a person to look at:
 // the main window during a game (the keyboard's cursor on a picked-up
-// piece), the configuration dialog, the commentary
-// with both players described and long statistics, and About.
+// piece, its destinations, the hint, and the focus frame of Start), the
+// configuration dialog, the commentary with both players described, the
+// longest statistics and each of two results, and About.
 // Usage: screenshots LANGUAGE FOLDER (LANGUAGE "en" for English); run it on
 // a real display (xvfb-run), with QT_SCALE_FACTOR=2 for a scaled screen.
+#include <limits>
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -15,6 +18,7 @@
 #include "comment.h"
 #include "config.h"
 #include "guitest.h"
+#include "boardview.h"
 #include "language.h"
 #include "state.h"
 #include "widgets.h"
@@ -43,12 +47,17 @@ int main(int argc, char **argv)
         return 1;
     QTest::keyClick(cc, Qt::Key_Right);
     QTest::keyClick(cc->ui->board, Qt::Key_Return);
+    QTest::keyClick(cc, Qt::Key_H);
+    if (!QTest::qWaitFor([] { return cc->view->hintshown(); }))
+        return 1;
+    cc->ui->startbtn->setFocus(Qt::TabFocusReason);
     cc->setstatus(formatted(QCoreApplication::translate("turncontroller", "Computer Player %d cannot move"), 2));
     cc->setgamestate(QCoreApplication::translate("turncontroller", "Player 1 Wins !!"));
     playertype[0] = playertype[1] = 1;
     commentarydlg->showplayers();
-    commentarydlg->showstats('o', 9999999, 99999999, 10, 99999, 999999);
-    commentarydlg->showstats('r', 1234567, 12345678, 10, 9999, 99999);
+    const nodecount most = std::numeric_limits<nodecount>::max();
+    commentarydlg->showstats('o', most, most, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    commentarydlg->showstats('r', 123456789012, 999999999999, 10, 9999, 99999);
     commentarydlg->showresult(gameresult::player2won);
     ConfigDlg->loadsettings();
     const QList<QPair<QWidget *, QString>> windows = {
@@ -61,6 +70,10 @@ int main(int argc, char **argv)
         if (!window->grab().save(file))
             return 1;
     }
+    // The commentary again, while the game is in progress.
+    commentarydlg->showresult(gameresult::inprogress);
+    if (!commentarydlg->grab().save(folder.filePath(QStringLiteral("%1-commentary-inprogress.png").arg(language))))
+        return 1;
     closewindows();
     return 0;
 }

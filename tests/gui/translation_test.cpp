@@ -1,6 +1,10 @@
 // The game in each of its languages: every text translated, the
-// placeholders of each translation those of its English text, and every
-// translated text fitting where the English one stands in the real windows.
+// placeholders of each translation those of its English text, every
+// translated text fitting where the English one stands in the real windows,
+// overlapping no other, and no character alone on a line of a wrapped text.
+#include <limits>
+#include <tuple>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +16,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include "Main.h"
@@ -180,12 +186,71 @@ QStringList clipped(QWidget *form)
     return out;
 }
 
+// The visible labels of a form whose texts overlap, in pairs.
+QStringList overlapping(QWidget *form)
+{
+    QList<QLabel *> labels;
+    for (QLabel *label : form->findChildren<QLabel *>())
+        if (label->isVisibleTo(form) && !label->text().isEmpty())
+            labels << label;
+    QStringList out;
+    for (int i = 0; i < labels.size(); i++)
+        for (int j = i + 1; j < labels.size(); j++)
+            if (labels[i]->geometry().intersects(labels[j]->geometry()))
+                out << QStringLiteral("%1 \"%2\" and %3 \"%4\" overlap")
+                           .arg(labels[i]->objectName(), labels[i]->text(), labels[j]->objectName(),
+                                labels[j]->text());
+    return out;
+}
+
+// The lines of a word-wrapped label as it draws them: its text laid out in
+// its font within its contents' width, line breaks kept.
+QStringList drawnlines(const QLabel *label)
+{
+    QString text = label->text();
+    text.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The word-wrapped labels of a form, shown or not, with a line that holds a
+// single character.
+QStringList lonecharacters(QWidget *form)
+{
+    QStringList out;
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (!label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QStringList lines = drawnlines(label);
+        for (const QString &line : lines) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+            int count = 0;
+            while (graphemes.toNextBoundary() >= 0)
+                count++;
+            if (count < 2)
+                out << QStringLiteral("%1: %2").arg(label->objectName(), lines.join(" | "));
+        }
+    }
+    return out;
+}
+
 // The widest texts the windows show in a game: both players described as
 // the computer, statistics with many digits, each result.
 QStringList clippedinplay()
 {
     QStringList out;
     out << clipped(cc) << clipped(ConfigDlg) << clipped(AboutDlg);
+    out << lonecharacters(AboutDlg) << lonecharacters(commentarydlg);
     // Every text of the main window's two status lines.
     for (const char *status : {"Player %d First Move", "Player %d Second Move", "Player %d move over",
                                "Computer Player %d Thinking", "Computer Player %d Moved",
@@ -200,11 +265,19 @@ QStringList clippedinplay()
     for (int p = 0; p < 2; p++)
         playertype[p] = 1;
     commentarydlg->showplayers();
-    for (char side : {'o', 'r'})
-        commentarydlg->showstats(side, 9999999, 99999999, 10, 99999, 999999);
-    for (gameresult result : {gameresult::inprogress, gameresult::player1won, gameresult::player2won}) {
-        commentarydlg->showresult(result);
-        out << clipped(commentarydlg);
+    // Counts as a long game makes them, and the largest the counters hold.
+    const nodecount most = std::numeric_limits<nodecount>::max();
+    const int longest = std::numeric_limits<int>::max();
+    for (const auto &[nodes, total, moves, time] :
+         {std::tuple{nodecount{9999999}, nodecount{99999999}, 10, 99999},
+          std::tuple{nodecount{123456789012}, nodecount{999999999999}, 1, 99999999},
+          std::tuple{most, most, 1, longest}}) {
+        for (char side : {'o', 'r'})
+            commentarydlg->showstats(side, nodes, total, moves, time, time);
+        for (gameresult result : {gameresult::inprogress, gameresult::player1won, gameresult::player2won}) {
+            commentarydlg->showresult(result);
+            out << clipped(commentarydlg) << overlapping(commentarydlg) << lonecharacters(commentarydlg);
+        }
     }
     playertype[0] = 0;
     commentarydlg->showplayers();

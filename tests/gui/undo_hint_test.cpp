@@ -1,6 +1,7 @@
 // Taking moves back (Ctrl+Z) and asking for a hint (H), pressed on the real
-// main window: what a take-back restores, where the keys do nothing, and that
-// a hint is the move the command-line tool's computer player gives.
+// main window: what a take-back restores, where the keys do nothing, that a
+// hint is the move the command-line tool's computer player gives, and that
+// it stays on the board until the human acts.
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 #include "Main.h"
 #include "board.h"
 #include "boardgeometry.h"
+#include "boardview.h"
 #include "comment.h"
+#include "config.h"
 #include "driver.h"
 #include "guitest.h"
 #include "game.h"
@@ -32,10 +35,18 @@ void hint()
     QTest::keyClick(cc, Qt::Key_H);
 }
 
-// Waits until nothing is under way: a hint's search and blink are over.
+// Waits until nothing is under way: a hint's search is over.
 void settled()
 {
     QTRY_COMPARE(cc->turns->now(), turncontroller::phase::idle);
+}
+
+// Presses H and waits for the hint on the board.
+void showhint()
+{
+    hint();
+    settled();
+    QVERIFY(cc->view->hintshown());
 }
 
 // Everything a take-back has to put back, apart from the picture.
@@ -169,12 +180,12 @@ QString clibest(int player)
     return answer[0] + ' ' + answer[1];
 }
 
-// The two cells of a move "FROM TO" as a blink's tick lists them.
-QString ringed(const QString &move)
+// The two cells of a move "FROM TO" in order.
+QList<int> ringed(const QString &move)
 {
     const QStringList cells = move.split(' ');
     const int from = cells[0].toInt(), to = cells[1].toInt();
-    return QString("%1 %2").arg(std::min(from, to)).arg(std::max(from, to));
+    return {std::min(from, to), std::max(from, to)};
 }
 
 // A position some moves into a game, with Player 1 to move after an even
@@ -444,20 +455,22 @@ private slots:
         }
         QVERIFY(live().pieceselected);
         const int mark = boardtext().indexOf('m');
-        blinks = 0; // a hint still blinks once
-        cc->blinktimer->setInterval(5);
         const saved before;
-        {
-            // A second hint, a take-back and a click on a mark while one blinks.
-            blinkwatch watch([mark] {
-                hint();
-                undo();
-                clickcell(mark);
-            });
-            hint();
-            settled();
-            QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
-        }
+        // While the search runs, a second H, a take-back and a click on a
+        // mark are not taken: the hint is for the position as it stands.
+        hint();
+        QCOMPARE(cc->turns->now(), turncontroller::phase::hintthinking);
+        hint();
+        undo();
+        clickcell(mark);
+        settled();
+        QVERIFY(cc->view->hintshown());
+        QCOMPARE(QString("%1 %2").arg(cc->view->hintpiece()).arg(cc->view->hintdestination()), want);
+        QCOMPARE(hintedcells(), ringed(want));
+        QCOMPARE(game(), before.state);
+        // H again takes it away, and the picture is as before.
+        hint();
+        QVERIFY(!cc->view->hintshown());
         sameasbefore(before);
     }
 
@@ -477,28 +490,31 @@ private slots:
             boxed = true;
             QTest::keyClick(modal, Qt::Key_Escape);
         });
-        cc->blinktimer->setInterval(5);
         const saved before;
-        blinkwatch watch;
-        hint();
-        settled();
-        QCOMPARE(watch.ticks, QStringList({ringed(want), "white", "stop"}));
+        showhint();
+        QCOMPARE(hintedcells(), ringed(want));
         QVERIFY(!boxed);
-        sameasbefore(before);
+        QCOMPARE(game(), before.state);
     }
 
+    // Start while the hint's search runs drops it: no hint comes; Start
+    // while one is shown takes it away with the old game.
     void startduringahint()
     {
         startagainstcomputer();
         playopening();
-        blinks = 3;
-        cc->blinktimer->setInterval(5);
-        {
-            blinkwatch watch([] { cc->ui->startbtn->click(); });
-            hint();
-            settled();
-            QCOMPARE(watch.ticks.size(), 1); // the blink ends with the old game
-        }
+        hint();
+        cc->ui->startbtn->click();
+        settled();
+        settle();
+        QVERIFY(!cc->view->hintshown());
+        QCOMPARE(hintedcells(), QList<int>());
+
+        playopening();
+        showhint();
+        cc->ui->startbtn->click();
+        QVERIFY(!cc->view->hintshown());
+        QCOMPARE(hintedcells(), QList<int>());
         QCOMPARE(boardtext(), initialboard());
         waitforturn(0);
         const saved fresh;
@@ -507,25 +523,113 @@ private slots:
         QCOMPARE(discfill(214), silver);
     }
 
+    // The hint stays however long the human thinks, and goes with whatever
+    // the human does next on the board.
+    void hintstaysuntilthehumanacts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("H again") << "h" << "Player 1 First Move";
+        QTest::newRow("a click on an own piece") << "click piece" << "Player 1 Second Move";
+        QTest::newRow("a click on an empty hole") << "click hole" << "Player 1 First Move";
+        QTest::newRow("an arrow key") << "arrow" << "Player 1 First Move";
+        QTest::newRow("Escape") << "escape" << "Player 1 First Move";
+        QTest::newRow("a take-back") << "undo" << "Player 1 First Move";
+        QTest::newRow("Start") << "start" << "Player 1 First Move";
+        // The turn ends; the computer's waits for a tick that does not come.
+        QTest::newRow("the side made the computer") << "configure" << "Player 1 First Move";
+    }
+    void hintstaysuntilthehumanacts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, after);
+        startagainstcomputer();
+        playopening();
+        showhint();
+        const QList<int> hinted = hintedcells();
+        QCOMPARE(hinted.size(), 2);
+        // Ticks, blinks and time change nothing.
+        cc->ui->pausebtn->click();
+        cc->ui->pausebtn->click();
+        settle();
+        QCOMPARE(hintedcells(), hinted);
+
+        if (action == "h") {
+            hint();
+        } else if (action == "click piece") {
+            clickcell(249);
+        } else if (action == "click hole") {
+            clickcell(144);
+        } else if (action == "arrow") {
+            QTest::keyClick(cc, Qt::Key_Left);
+        } else if (action == "escape") {
+            QTest::keyClick(cc, Qt::Key_Escape);
+        } else if (action == "undo") {
+            undo();
+        } else if (action == "start") {
+            cc->ui->startbtn->click();
+            waitforturn(0);
+        } else {
+            cc->gametimer->setInterval(1000000);
+            onmodal([](QWidget *) {
+                ConfigDlg->ui->player1->setCurrentIndex(1);
+                QTest::mouseClick(ConfigDlg->ui->OKBtn, Qt::LeftButton);
+            });
+            cc->ui->btnConfigure->click();
+        }
+        QVERIFY(!cc->view->hintshown());
+        QCOMPARE(hintedcells(), QList<int>());
+        QCOMPARE(status(), after);
+        QCOMPARE(live().acceptclicks, action != "configure");
+    }
+
+    // Each ring is amber between two black edges, so that it stands out
+    // from a green or a red piece, an empty hole and the white ground alike.
+    void hintstandsout_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::newRow("green") << 0;
+        QTest::newRow("red") << 1;
+    }
+    void hintstandsout()
+    {
+        QFETCH(int, player);
+        playertype[1] = 0;
+        cc->ui->startbtn->click();
+        waitforturn(0);
+        if (player == 1) {
+            move(232, 214);
+            waitforturn(1);
+        }
+        showhint();
+        const int piece = cc->view->hintpiece(), destination = cc->view->hintdestination();
+        for (const auto &[cell, fill] : {std::pair{piece, player == 0 ? green : red}, std::pair{destination, silver}}) {
+            const QStringList faults = ringfaults(cell, {fill, black, boardview::hintcolour, black, white});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            // Three pixels wide all round: as many pixels as a destination
+            // dot has, three times over.
+            QVERIFY(pixelsnear(cell, boardview::hintcolour, 12) >= 150);
+        }
+    }
+
     void hintleavesthelastcomputermovesfigures()
     {
         startagainstcomputer();
         playopening();
         QVERIFY(live().nodes > 0);
-        cc->blinktimer->setInterval(5);
         plies[0] = 2;
         const gamestate value = live();
         const saved before;
+        showhint();
         hint();
-        settled();
         sameasbefore(before);
         QVERIFY(live() == value);
 
         // A count past 32 bits comes back whole.
         live().nodes = nodecount{5'000'000'000};
         const saved big;
+        showhint();
         hint();
-        settled();
         sameasbefore(big);
         QCOMPARE(live().nodes, nodecount{5'000'000'000});
     }

@@ -107,8 +107,9 @@ private slots:
         }
         QCOMPARE(cc->ui->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(cc->ui->Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        // As the buttons lie: along the top, then About below the board.
         QCOMPARE(taborder(cc), QStringList({"btnConfigure", "startbtn", "pausebtn",
-                                            "commentarybtn", "aboutbtn", "btn_help"}));
+                                            "commentarybtn", "btn_help", "aboutbtn"}));
 
         // The buttons lie above everything, the labels and the logo above the board.
         QWidget *const order[] = {cc->ui->board, cc->ui->statuslabel, cc->ui->Image1,
@@ -275,11 +276,14 @@ private slots:
         for (const auto &[label, colour] : results) {
             QVERIFY(!label->isVisibleTo(commentarydlg));
             QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-            QCOMPARE(pixelheight(label), 48);
+            // 48 pixels, or a little less where a character would otherwise
+            // stand alone on a line ("!" under "1 wins").
+            QVERIFY(pixelheight(label) <= 48 && pixelheight(label) >= 40);
             QVERIFY(label->font().bold());
             QVERIFY(label->wordWrap());
             QCOMPARE(label->alignment(), Qt::AlignCenter);
         }
+        QCOMPARE(pixelheight(commentarydlg->ui->gameinprogresslabel), 48);
         // The winners' labels keep their designed width and grow downwards
         // from their designed height until the wrapped text fits.
         for (QLabel *label : {commentarydlg->ui->win1label, commentarydlg->ui->win2label}) {
