@@ -467,7 +467,7 @@ private slots:
         QVERIFY(cc->view->hintshown());
         QCOMPARE(QString("%1 %2").arg(cc->view->hintpiece()).arg(cc->view->hintdestination()), want);
         QCOMPARE(hintedcells(), ringed(want));
-        QCOMPARE(game(), before.state);
+        QCOMPARE(gametext(), before.state);
         // H again takes it away, and the picture is as before.
         hint();
         QVERIFY(!cc->view->hintshown());
@@ -494,7 +494,7 @@ private slots:
         showhint();
         QCOMPARE(hintedcells(), ringed(want));
         QVERIFY(!boxed);
-        QCOMPARE(game(), before.state);
+        QCOMPARE(gametext(), before.state);
     }
 
     // Start while the hint's search runs drops it: no hint comes; Start
