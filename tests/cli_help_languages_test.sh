@@ -12,6 +12,8 @@ cli=$1
 . "$(dirname "$0")/checks.sh"
 
 commands=("" best match summary openings ladder bench)
+# Each help, to check its layout.
+mkdir "$work/layouts"
 
 # help LOCALE-VARIABLES... -- COMMAND: the help of COMMAND (empty: the tool's)
 # under exactly those locale variables.
@@ -40,8 +42,7 @@ for command in "${commands[@]}"; do
         [ -s "$work/err" ] && fail "$name --help under '$variables' wrote to stderr: $(cat "$work/err")"
     done
 
-    python3 "$(dirname "$0")/helplayout.py" 80 "$work/english" >"$work/layout"
-    [ -s "$work/layout" ] && fail "$name --help under C: $(head -n3 "$work/layout")"
+    cp "$work/english" "$work/layouts/$name --help under C"
 
     options=$(grep -oE -- '(^| |,)--[a-z0-9-]+' "$work/english" | tr -d ' ,' | sort -u)
     while IFS='|' read -r variables usage options_heading statuses; do
@@ -63,10 +64,8 @@ for command in "${commands[@]}"; do
         done >"$work/untranslated"
         [ -s "$work/untranslated" ] &&
             fail "$name --help under $variables keeps English lines: $(head -n3 "$work/untranslated")"
-        # Fitted to 80 columns when not on a terminal, by the columns a wide
-        # character takes, descriptions lined up.
-        python3 "$(dirname "$0")/helplayout.py" 80 "$work/out" >"$work/layout"
-        [ -s "$work/layout" ] && fail "$name --help under $variables: $(head -n3 "$work/layout")"
+        # Its layout is checked below, with all the others.
+        cp "$work/out" "$work/layouts/$name --help under $variables"
         # The options' lines name the same options in the same order
         # (what an option needs and excludes too, also where the list goes
         # on to a line of its own).
@@ -86,6 +85,11 @@ LANG=zh_HK.UTF-8|用法:|選項:|結束狀態：0 完成
 LANG=en_US.UTF-8 LANGUAGE=de|Aufruf:|Optionen:|Rückgabewert: 0 erledigt
 LANGUAGES
 done
+
+# Fitted to 80 columns when not on a terminal, by the columns a wide
+# character takes, descriptions lined up.
+python3 "$(dirname "$0")/helplayout.py" 80 "$work/layouts"/* >"$work/layout"
+[ -s "$work/layout" ] && fail "$(sed "s|^$work/layouts/||" "$work/layout" | head -n3)"
 
 # Fitted to the terminal's width: COLUMNS, else the width of the terminal
 # the help goes to (here a pseudo-terminal of that width), in every language.
