@@ -63,8 +63,9 @@ std::string example()
     return translated(
         QT_TRANSLATE_NOOP("cli", "A line that is not such a position gets an error on standard error that\n"
                                  "names its line number; it is skipped, the lines after it are answered, and\n"
-                                 "the run ends with status 2. A line longer than %1 bytes ends the reading\n"
-                                 "there. Bad options give status 2 before anything is read.\n"
+                                 "the run ends with status 2, also for a line longer than %1 bytes, which is\n"
+                                 "passed over in constant memory. Bad options give status 2 before anything\n"
+                                 "is read.\n"
                                  "\n"
                                  "Example, the initial position with Player 1 to move:\n"
                                  "  echo 'o %2' | \\\n"
@@ -99,12 +100,15 @@ int answer(const playersettings &settings)
     for (linereader::result got; (got = reader.next(line)) != linereader::end;) {
         ++lineno;
         if (got == linereader::toolong) {
-            // Not lines of text: reading on could take all the memory, or
-            // never end.
+            // Skipped like any other bad line, without keeping it: a line
+            // can be longer than the memory.
             std::fprintf(stderr,
                          "chinesecheckers-cli best: line %ld: longer than %zu bytes; a position is %d\n",
                          lineno, positionlinelimit, boardsize + 2);
-            return exitusage;
+            badinput = true;
+            if (!reader.skipline())
+                break;
+            continue;
         }
         position pos;
         std::string error;

@@ -12,16 +12,9 @@
 #include "match.h"
 #include "player.h"
 #include "settings.h"
+#include "tool.h"
 
-// The tool's exit statuses, the same for every command. A write to a closed
-// pipe (`| head`) is a failed write like any other: the tool ignores SIGPIPE,
-// says what it could not write and ends with exitfailed.
-enum exitstatus : int {
-    exitok = 0,     // done
-    exitfailed = 1, // a read or write failed, or the run could not go on
-    exitusage = 2,  // a bad command line, or input the command cannot read
-};
-// The same table for the users, at the end of every --help.
+// The table of exit statuses (tool.h) for the users, at the end of every --help.
 extern const char exitstatustext[];
 
 // A text of the help in the user's language, once main has loaded its
@@ -50,19 +43,9 @@ int streamfailure(const std::string &command, const char *action, const std::str
 // returns; a command only stops early.
 bool outputfailed();
 
-// The tool: reads the command line and, when run is set, runs the command it
-// names; returns the exit status. Without run it only reads: exitok for a
-// good command line (or --help and --version, which it prints), exitusage
-// for a bad one.
-int runtool(int argc, char **argv, bool run = true);
-
 // The tool's parser: its description, --help and --version, the commands
 // and their options, as runtool reads the command line with it.
 std::vector<command> maketool(CLI::App &tool);
-
-// The tool's manual page in roff, made from that parser, so that it names
-// every command and option the tool takes.
-std::string manpage();
 
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);

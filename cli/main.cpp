@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "cli.h"
 #include "language.h"
+#include "tool.h"
 
 int main(int argc, char **argv)
 {

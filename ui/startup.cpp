@@ -1,12 +1,15 @@
 // Entry: the command line, then the application, its four windows, and its
 // message loop.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,6 +19,7 @@
 #include "Main.h"
 #include "language.h"
 #include "stdstreams.h"
+#include "terminaltext.h"
 #include "version.h"
 
 namespace {
@@ -63,6 +67,34 @@ const char description[] = QT_TRANSLATE_NOOP(
     "Help opens the page index.htm in the current working directory; the\n"
     "desktop entry starts the game in %1,\n"
     "where the page is installed.");
+
+// The help, laid out as Qt lays it out but in the user's language
+// throughout and fitted to the terminal by the columns each text takes
+// there, which a translation may take in wide characters.
+std::string helptext(const QString &about, const QList<QCommandLineOption> &options)
+{
+    const std::size_t width = terminalcolumns();
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::size_t widest = 0;
+    for (const QCommandLineOption &o : options) {
+        QStringList names;
+        for (const QString &name : o.names())
+            names << (name.size() == 1 ? "-" : "--") + name;
+        QString entry = "  " + names.join(", ");
+        if (!o.valueName().isEmpty())
+            entry += " <" + o.valueName() + ">";
+        entries.emplace_back(entry.toStdString(), o.description().toStdString());
+        widest = std::max(widest, textcolumns(entries.back().first));
+    }
+    std::string out =
+        fittext(translated(QT_TRANSLATE_NOOP("chinesecheckers", "Usage: chinesecheckers [options]")).toStdString(), width) +
+        "\n" + fittext(about.toStdString(), width) + "\n\n" +
+                      translated(QT_TRANSLATE_NOOP("chinesecheckers", "Options:")).toStdString() + "\n";
+    const std::size_t column = std::min(widest + 2, width / 2);
+    for (const auto &[name, text] : entries)
+        out += listentry(name, text, column, width);
+    return out;
+}
 
 // Closed by the caller: every write to it fails.
 bool outputclosed = false;
@@ -134,15 +166,22 @@ std::optional<int> readcommandline(int argc, char **argv)
     QCommandLineParser parser;
     // Qt's options are written with one dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(translated(description).arg(CC_HELPDIR));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's help and version options, with texts of our own: Qt's
+    // translations lack some of them.
+    const QCommandLineOption help({"h", "help"},
+                                  translated(QT_TRANSLATE_NOOP("chinesecheckers", "Displays help on commandline options.")));
+    const QCommandLineOption helpall(
+        "help-all", translated(QT_TRANSLATE_NOOP("chinesecheckers", "Displays help including Qt specific options.")));
+    const QCommandLineOption version({"v", "version"},
+                                     translated(QT_TRANSLATE_NOOP("chinesecheckers", "Displays version information.")));
+    QList<QCommandLineOption> options = {help, helpall, version};
     for (const qtoption &o : qtoptions) {
         if (o.value)
-            parser.addOption({o.name, translated(o.description), translated(o.value)});
+            options.append({o.name, translated(o.description), translated(o.value)});
         else
-            parser.addOption({o.name, translated(o.description)});
+            options.append({o.name, translated(o.description)});
     }
+    parser.addOptions(options);
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n",
@@ -158,10 +197,8 @@ std::optional<int> readcommandline(int argc, char **argv)
         return 2;
     }
     // --help-all adds Qt's options, which --help lists already.
-    if (parser.isSet(help) || parser.isSet("help-all")) {
-        QString text = parser.helpText();
-        text.replace("<executable_name>", "chinesecheckers");
-        std::fputs(qPrintable(text), stdout);
+    if (parser.isSet(help) || parser.isSet(helpall)) {
+        std::fputs(helptext(translated(description).arg(CC_HELPDIR), options).c_str(), stdout);
         return flushed();
     }
     if (parser.isSet(version)) {

@@ -476,6 +476,26 @@ où la page est installée.</translation>
         <source>chinesecheckers: the window systems here: %1</source>
         <translation>chinesecheckers : les systèmes de fenêtres disponibles ici : %1</translation>
     </message>
+    <message>
+        <source>Usage: chinesecheckers [options]</source>
+        <translation>Utilisation : chinesecheckers [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -590,29 +610,6 @@ on les désactive.
 (qui s&apos;arrête aussi à 2000 ms par coup, ou comme le dit --player H6:8,ms=N).</translation>
     </message>
     <message>
-        <source>A line that is not such a position gets an error on standard error that
-names its line number; it is skipped, the lines after it are answered, and
-the run ends with status 2. A line longer than %1 bytes ends the reading
-there. Bad options give status 2 before anything is read.
-
-Example, the initial position with Player 1 to move:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-prints the jump from 248 to 214, found among 810 positions (the time varies):
-  248 214 810 615</source>
-        <translation>Une ligne qui n&apos;est pas une telle position reçoit sur la sortie d&apos;erreur une
-erreur qui donne son numéro de ligne ; elle est sautée, les lignes suivantes
-reçoivent leur réponse et l&apos;exécution se termine avec le code 2. Une ligne
-de plus de %1 octets arrête la lecture à cet endroit. De mauvaises options
-donnent le code 2 avant toute lecture.
-
-Exemple, la position initiale avec le Joueur 1 au trait :
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-affiche le saut de 248 à 214, trouvé parmi 810 positions (la durée varie) :
-  248 214 810 615</translation>
-    </message>
-    <message>
         <source>the computer&apos;s move for positions read from standard input</source>
         <translation>le coup de l&apos;ordinateur pour des positions lues sur l&apos;entrée standard</translation>
     </message>
@@ -664,7 +661,7 @@ et le second joueur (--p2) dans l&apos;autre, de sorte que l&apos;avantage du pr
 coup s&apos;annule. Chaque coup après l&apos;ouverture est choisi comme le joueur
 ordinateur du jeu le choisit.
 
-PLAYER s&apos;écrit H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+JOUEUR s&apos;écrit H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   H1 .. H6  la stratégie, comme dans la boîte de configuration : H1 aléatoire,
             H2 verticale, H3 H2 + horizontale, H4 H3 + répartition,
             H5 H4 + retardataires, H6 l&apos;Expert
@@ -756,19 +753,19 @@ s&apos;arrête quand le rapport de log-vraisemblance (LLR) sort de ses bornes
 log(beta/(1-alpha)) et log((1-beta)/alpha), et --games est le maximum qu&apos;il
 joue.
 
---records FILE écrit chaque partie sous forme d&apos;une ligne JSON dès qu&apos;elle est
+--records FICHIER écrit chaque partie sous forme d&apos;une ligne JSON dès qu&apos;elle est
 finie : le match (players, max_moves, openings, seed), son numéro, son
 ouverture et ses couleurs, chaque coup en cases [from, to] (indice ligne * 17
 + colonne, null pour un passe), le gagnant, comment elle s&apos;est terminée
 (« won » ou « move limit ») et les chiffres des camps.
-&apos;chinesecheckers-cli summary FILE...&apos; affiche le bilan de tels fichiers, de
+&apos;chinesecheckers-cli summary FICHIER...&apos; affiche le bilan de tels fichiers, de
 sorte qu&apos;un match découpé avec --first-game en plusieurs exécutions donne le
 même bilan qu&apos;une seule exécution.
 
 Sur un terminal, un match qui dure plus d&apos;une seconde affiche sa progression
 sur la sortie d&apos;erreur : parties jouées, temps écoulé et estimation du reste.
 
-&apos;chinesecheckers-cli ladder PLAYER...&apos; joue toutes les rencontres entre
+&apos;chinesecheckers-cli ladder JOUEUR...&apos; joue toutes les rencontres entre
 plusieurs joueurs et affiche leur tableau Elo.</translation>
     </message>
     <message>
@@ -817,11 +814,11 @@ plusieurs joueurs et affiche leur tableau Elo.</translation>
     </message>
     <message>
         <source>also write one row per game to FILE</source>
-        <translation>écrire aussi une ligne par partie dans FILE</translation>
+        <translation>écrire aussi une ligne par partie dans FICHIER</translation>
     </message>
     <message>
         <source>also write every game with its moves to FILE, one JSON line per game</source>
-        <translation>écrire aussi chaque partie avec ses coups dans FILE, une ligne JSON par partie</translation>
+        <translation>écrire aussi chaque partie avec ses coups dans FICHIER, une ligne JSON par partie</translation>
     </message>
     <message>
         <source>the summary of games from match --records files</source>
@@ -835,7 +832,7 @@ Every game must belong to the same match (players, max_moves, openings,
 seed) and appear once; a game recorded with its moves is replayed and must
 end as its record says. A file that cannot be read or holds anything else
 ends the run with status 1.</source>
-        <translation>Lit les lignes JSON qu&apos;écrit &apos;match --records FILE&apos;, d&apos;une exécution ou des
+        <translation>Lit les lignes JSON qu&apos;écrit &apos;match --records FICHIER&apos;, d&apos;une exécution ou des
 morceaux d&apos;un match (--first-game), et affiche le bilan qu&apos;affiche une seule
 exécution de toutes ces parties (--json : le « summary » de match --json).
 Chaque partie doit appartenir au même match (players, max_moves, openings,
@@ -980,6 +977,54 @@ position à neuf avec sa seule limite de profondeur.</translation>
     <message>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>avec H6 : aussi la profondeur qu&apos;il atteint en une seconde, depuis l&apos;ouverture et dans les positions de milieu de partie</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>ENTIER</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>ENTIER</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>%1 in [%2 - %3]</source>
+        <translation>%1 dans [%2 - %3]</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2, also for a line longer than %1 bytes, which is
+passed over in constant memory. Bad options give status 2 before anything
+is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>Une ligne qui n&apos;est pas une telle position reçoit sur la sortie d&apos;erreur une
+erreur qui donne son numéro de ligne ; elle est sautée, les lignes suivantes
+reçoivent leur réponse et l&apos;exécution se termine avec le code 2, y compris
+pour une ligne de plus de %1 octets, qui est passée en mémoire constante. De
+mauvaises options donnent le code 2 avant toute lecture.
+
+Exemple, la position initiale avec le Joueur 1 au trait :
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+affiche le saut de 248 à 214, trouvé parmi 810 positions (la durée varie) :
+  248 214 810 615</translation>
     </message>
 </context>
 <context>
