@@ -13,7 +13,7 @@
 #include <QString>
 
 #include "cli.h"
-#include "match.h"
+#include "player.h"
 #include "stdstreams.h"
 #include "version.h"
 
