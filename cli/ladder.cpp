@@ -93,7 +93,7 @@ int runladder(const ladderoptions &o)
         for (int q = 0; q < n; ++q)
             if (q != p)
                 r.total += against(p, q);
-        // From the pairs, as against each opponent.
+        // From the pairs alone, as the table says; none without a complete pair.
         r.elo = pentanomialelo(r.total.pairs);
         rows.push_back(r);
     }

@@ -1,6 +1,7 @@
 #include "matchrecords.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "board.h"
@@ -167,14 +168,25 @@ std::string checkgame(const matchsetup &setup, const gameresult &g)
         return "\"moves\" is " + std::to_string(g.moves) + " but the record holds " +
                std::to_string(g.played.size()) + " turns";
     game played(setup.rules());
-    for (std::size_t turn = 0; turn < g.played.size(); ++turn) {
-        if (played.result().over())
-            return "turn " + std::to_string(turn + 1) + " comes after the end of the game";
-        if (!played.legal(g.played[turn]))
-            return "turn " + std::to_string(turn + 1) + " is not a move of Player " +
-                   std::to_string(playernumber(played.currentplayer()));
-        played.play(g.played[turn]);
-    }
+    std::string wrong;
+    playturns(
+        played,
+        [&](const game &now) -> std::optional<piecemove> {
+            const std::size_t turn = now.played().size();
+            if (turn == g.played.size())
+                return std::nullopt;
+            if (!now.legal(g.played[turn])) {
+                wrong = "turn " + std::to_string(turn + 1) + " is not a move of Player " +
+                        std::to_string(playernumber(now.currentplayer()));
+                return std::nullopt;
+            }
+            return g.played[turn];
+        },
+        [](const game &) {});
+    if (!wrong.empty())
+        return wrong;
+    if (played.played().size() < g.played.size())
+        return "turn " + std::to_string(played.played().size() + 1) + " comes after the end of the game";
     const outcome end = played.result();
     if (g.winner >= 0) {
         if (end.how != ending::filled || end.winner != g.winner)
