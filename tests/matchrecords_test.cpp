@@ -69,6 +69,12 @@ TEST(Records, ReplayToTheFinalPosition)
         other = read;
         other.played[9] = {};
         EXPECT_EQ(checkgame(readsetup, other), "turn 10 is not a move of Player 2");
+        // A turn after the winning move, or after the move limit.
+        other = read;
+        other.played.push_back(read.played[read.played.size() - 2]);
+        ++other.moves;
+        EXPECT_EQ(checkgame(readsetup, other),
+                  "turn " + std::to_string(read.moves + 1) + " comes after the end of the game");
 
         // A move the side cannot make, or one after the game is over, is
         // found out.
