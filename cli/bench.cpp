@@ -13,7 +13,6 @@
 #include "board.h"
 #include "bounds.h"
 #include "cli.h"
-#include "match.h"
 #include "positions.h"
 #include "game.h"
 #include "player.h"

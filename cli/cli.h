@@ -9,7 +9,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "match.h"
 #include "player.h"
 #include "settings.h"
 #include "tool.h"
@@ -54,7 +53,7 @@ command addopenings(CLI::App &tool);
 command addladder(CLI::App &tool);
 command addbench(CLI::App &tool);
 
-// A numeric option of a command, read in decimal (see decimal in match.h).
+// A numeric option of a command, read in decimal (see decimal in player.h).
 template <typename T>
 CLI::Option *addnumber(CLI::App &command, const std::string &name, T &value, const std::string &help)
 {
@@ -62,7 +61,12 @@ CLI::Option *addnumber(CLI::App &command, const std::string &name, T &value, con
 }
 
 // A player in the tool's notation, H<1-6>[:<plies>][,noopt][,nosort][,nobest][,ms=N][,nodes=N]
-// (see parseplayer in match.h), as the value of option name; a bad one is
+// (see parseplayer in player.h), as the value of option name; a bad one is
 // refused naming the option and what is wrong.
 CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
                        const std::string &help);
+
+struct sprtsetup;
+// The --sprt option of a command, elo0,elo1,alpha,beta (elo.h), read into
+// test; text is what the user wrote, "" without the option.
+CLI::Option *addsprt(CLI::App &command, std::string &text, sprtsetup &test);

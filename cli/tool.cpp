@@ -14,7 +14,7 @@
 #include <QString>
 
 #include "cli.h"
-#include "match.h"
+#include "player.h"
 #include "stdstreams.h"
 #include "terminaltext.h"
 #include "version.h"

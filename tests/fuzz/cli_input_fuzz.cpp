@@ -19,7 +19,7 @@
 #include "bounds.h"
 #include "state.h"
 #include "cli.h"
-#include "match.h"
+#include "player.h"
 #include "position.h"
 
 namespace {
