@@ -86,7 +86,7 @@ const CLI::Validator dialogplies(
     },
     "INT<=" + std::to_string(maxplies));
 
-int answer(const playersettings &settings)
+int answer(const playersettings &settings, standardoutput &out)
 {
     const std::unique_ptr<player> computer = makeplayer(settings);
     const std::atomic<bool> never{false};
@@ -121,7 +121,7 @@ int answer(const playersettings &settings)
             // A finished game has no move to answer with.
             const bool o = hasfilledgoal(pos.board, 'o'), r = hasfilledgoal(pos.board, 'r');
             std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
-            if (outputfailed())
+            if (out.failed())
                 return exitfailed;
             continue;
         }
@@ -138,7 +138,7 @@ int answer(const playersettings &settings)
             std::fprintf(stderr, "chinesecheckers-cli best: line %ld: %s\n", lineno,
                          overflowreport(n).c_str());
         // Answers that cannot be written are not worth searching for.
-        if (outputfailed())
+        if (out.failed())
             return exitfailed;
     }
     if (std::ferror(stdin))
@@ -187,13 +187,13 @@ command addbest(CLI::App &tool)
             throw CLI::RequiredError("--player (or --heuristic with --plies)");
     });
 
-    return {best, [=] {
+    return {best, [=](standardoutput &out) {
                 if (!byname->count()) {
                     player->heuristic = *kindofsetting(*setting);
                     player->optmovegen = !off[0]->count();
                     player->sortmoves = !off[1]->count();
                     player->bestmovefirst = !off[2]->count();
                 }
-                return answer(*player);
+                return answer(*player, out);
             }};
 }

@@ -373,7 +373,7 @@ std::unique_ptr<std::FILE, int (*)(std::FILE *)> openoutput(const std::string &p
     return file;
 }
 
-int play(const matchoptions &o)
+int play(const matchoptions &o, standardoutput &out)
 {
     const matchsetup &m = o.setup;
     auto csv = openoutput(o.csvpath,
@@ -430,7 +430,7 @@ int play(const matchoptions &o)
                         return false;
                 }
                 // The games that follow could not be shown.
-                if (outputfailed())
+                if (out.failed())
                     return false;
                 // A decided test ends the match at the end of a pair.
                 if (test && g.number % 2 == 0 && sprt(*test, tally.pairs).decision != sprtdecision::undecided) {
@@ -629,7 +629,7 @@ command addmatch(CLI::App &tool)
             throw CLI::ValidationError("--first-game", "the last game's number must stay below 1000000000");
         o->usesprt = !o->sprttext.empty();
     });
-    return {match, [o] { return play(*o); }};
+    return {match, [o](standardoutput &out) { return play(*o, out); }};
 }
 
 command addsummary(CLI::App &tool)
@@ -651,7 +651,7 @@ command addsummary(CLI::App &tool)
     summary->add_flag("--json", o->json,
                       translated(QT_TRANSLATE_NOOP("cli", "print the summary as JSON instead of text")));
     addsprt(*summary, o->sprttext, o->sprt)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    return {summary, [o] {
+    return {summary, [o](standardoutput &) {
                 matchsetup m;
                 matchtally tally;
                 if (!readrecords(o->files, m, tally))
@@ -710,7 +710,7 @@ command addopenings(CLI::App &tool)
                 return parseplayer(text, error) ? std::string() : error;
             },
             "PLAYER"));
-    return {openings, [o] {
+    return {openings, [o](standardoutput &) {
                 std::vector<playersettings> judges;
                 std::string error;
                 for (const std::string &j : o->judges)

@@ -186,7 +186,7 @@ void Tcc::aboutbtnClick()
 void Tcc::btn_helpClick()
 {
     // The page in the player's language, else the English one.
-    const QString wanted = helppagename();
+    const QString wanted = language->helppagename();
     QString page = QDir::current().absoluteFilePath(wanted);
     if (!QFileInfo::exists(page))
         page = QDir::current().absoluteFilePath("index.htm");
@@ -266,10 +266,10 @@ void setupapplication()
     usefocusframes();
 }
 
-void createwindows()
+void createwindows(const translations &language)
 {
     initresources();
-    new Tcc;
+    (new Tcc)->language = &language;
     new TConfigDlg;
     new Tcommentarydlg;
     new TAboutDlg;

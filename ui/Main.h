@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QAction;
+class translations;
 class QTimer;
 class blinker;
 class boardview;
@@ -53,6 +54,9 @@ public:
     QAction *arrowactions[4]; // the arrow keys: the cursor over the holes
     QAction *putbackaction;   // Escape: put a picked-up piece back
 
+    // The language of the help page.
+    const translations *language = nullptr;
+
 public slots:
     void boardMouseDown(int x, int y);
     void gametimerTimer();
@@ -78,5 +82,5 @@ extern Tcc *cc;
 
 // The application's name and icon, and the four windows in their order.
 void setupapplication();
-void createwindows();
+void createwindows(const translations &language);
 void destroywindows();

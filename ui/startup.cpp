@@ -213,7 +213,8 @@ std::optional<int> readcommandline(int argc, char **argv)
 int main(int argc, char **argv)
 {
     outputclosed = holdstandardstreams();
-    const QString language = translationfor(wantedlanguages());
+    const QString wanted = translationfor(wantedlanguages());
+    translations language;
     {
         // Only the translations, for --help: no window system is needed yet.
         // Named as the usage line names the program, whatever path started it.
@@ -221,7 +222,7 @@ int main(int argc, char **argv)
         char name[] = "chinesecheckers";
         char *coreargv[] = {name, nullptr};
         QCoreApplication core(coreargc, coreargv);
-        usetranslation(language);
+        language.use(wanted);
         translatewindowsystemtexts();
         if (const std::optional<int> status = readcommandline(argc, argv))
             return *status;
@@ -233,10 +234,10 @@ int main(int argc, char **argv)
     // Connected after all: what Qt had to say goes where it would have gone.
     for (const QString &warning : std::exchange(windowsystemwarnings, {}))
         qWarning().noquote() << warning;
-    usetranslation(language);
+    language.use(wanted);
     try {
         setupapplication();
-        createwindows();
+        createwindows(language);
         cc->show();
         app.exec();
     } catch (const std::exception &error) {

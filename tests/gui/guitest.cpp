@@ -17,11 +17,17 @@
 #include "gamemodel.h"
 #include "state.h"
 
+translations &testlanguage()
+{
+    static translations language;
+    return language;
+}
+
 void openwindows()
 {
     resetsettings();
     setupapplication();
-    createwindows();
+    createwindows(testlanguage());
     cc->show();
     if (!QTest::qWaitForWindowExposed(cc))
         qFatal("main window not exposed");

@@ -17,6 +17,7 @@
 #include "ui_config.h"
 
 #include "gamestate.h"
+#include "language.h"
 
 class QWidget;
 
@@ -24,6 +25,8 @@ class QWidget;
 // windows created anew and the main window shown.
 void openwindows();
 void closewindows();
+// The translations the windows speak.
+translations &testlanguage();
 // openwindows, with the main window active so that it takes the keys.
 void openactivewindows();
 

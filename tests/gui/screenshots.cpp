@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     }
     const QString language = QString::fromLocal8Bit(argv[1]);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
-    if (!usetranslation(language == "en" ? QString() : language, CC_BUILD_TRANSLATIONS)) {
+    if (!testlanguage().use(language == "en" ? QString() : language, CC_BUILD_TRANSLATIONS)) {
         std::fprintf(stderr, "screenshots: no translation %s\n", argv[1]);
         return 1;
     }

@@ -170,7 +170,7 @@ private slots:
     {
         closewindows();
         QDir::setCurrent(startdir);
-        usetranslation({});
+        testlanguage().use({});
     }
 
     void startdescribestheplayers()
@@ -314,12 +314,12 @@ private slots:
         for (const QString &page : pages)
             QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/" + page, dir.filePath(page)));
         QDir::setCurrent(dir.path());
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(testlanguage().use(language, CC_BUILD_TRANSLATIONS));
         Opener opener;
         cc->ui->btn_help->click();
         QTRY_COMPARE(opener.opened(), dir.filePath(opened));
         QTRY_COMPARE(runningopeners(), 0);
-        usetranslation({});
+        testlanguage().use({});
     }
 
     // The window goes on while the opener runs (some run the browser itself
@@ -384,7 +384,7 @@ private slots:
             QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/" + page, dir.filePath(page)));
         QDir::setCurrent(dir.path());
         expected.replace("DIR", dir.path());
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(testlanguage().use(language, CC_BUILD_TRANSLATIONS));
         Opener fake(opener != 0);
         fake.exitwith(3);
         if (opener == 2)

@@ -292,7 +292,7 @@ class TranslationTest : public QObject {
 private slots:
     void cleanup()
     {
-        usetranslation({});
+        testlanguage().use({});
     }
 
     void languagechoice_data()
@@ -369,14 +369,14 @@ private slots:
     void complete_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : translatedlanguages)
+        for (const char *language : translatedlanguages)
             QTest::newRow(qPrintable(language)) << language;
     }
     void complete()
     {
         QFETCH(QString, language);
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
-        QCOMPARE(currentlanguage(), language);
+        QVERIFY(testlanguage().use(language, CC_BUILD_TRANSLATIONS));
+        QCOMPARE(testlanguage().current(), language);
         const QList<message> messages = readts(language);
         QVERIFY(messages.size() > 50);
         for (const message &m : messages) {
@@ -420,7 +420,7 @@ private slots:
     void fits()
     {
         QFETCH(QString, language);
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(testlanguage().use(language, CC_BUILD_TRANSLATIONS));
         openwindows();
         if (!language.isEmpty())
             QVERIFY(cc->ui->startbtn->text() != "Start" || language == "de");
@@ -431,7 +431,7 @@ private slots:
 
     void englishunchanged()
     {
-        usetranslation({});
+        testlanguage().use({});
         openwindows();
         QCOMPARE(cc->windowTitle(), QString("Chinese Checkers"));
         QCOMPARE(cc->ui->btnConfigure->text(), QString("Configure"));
