@@ -1,7 +1,10 @@
 #include "thinker.h"
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,16 +26,36 @@ public:
     const std::optional<thought> answer;
 };
 
-} // namespace
+class threadthinker : public thinker {
+public:
+    explicit threadthinker(QObject *parent) : thinker(parent) {}
+    ~threadthinker() override { cancel(); }
 
-thinker::thinker(QObject *parent) : QObject(parent) {}
+    void think(const game &g, const playersettings &settings, const searchlimits &limits,
+               const std::mt19937 &gen) override;
+    void cancel() override;
+    bool thinking() const override { return busy; }
 
-thinker::~thinker()
-{
-    cancel();
-}
+protected:
+    bool event(QEvent *e) override;
 
-void thinker::think(const game &g, const playersettings &settings, const searchlimits &limits,
+private:
+    // The player of the last search, kept while its settings stay.
+    std::unique_ptr<player> engine;
+    std::atomic<bool> stopflag{false};
+    std::jthread worker;
+    bool busy = false;
+    // Numbers the searches, so that an answer already on its way when its
+    // search was dropped is recognised and ignored.
+    unsigned ticket = 0;
+    std::atomic<bool> overflowsent{false};
+    // Held while the worker builds and posts an event, and taken by the
+    // window's thread before it reads one: Qt's queue lock already orders
+    // the two, but ThreadSanitizer cannot see inside Qt.
+    std::mutex handover;
+};
+
+void threadthinker::think(const game &g, const playersettings &settings, const searchlimits &limits,
                     const std::mt19937 &gen)
 {
     cancel();
@@ -67,7 +90,7 @@ void thinker::think(const game &g, const playersettings &settings, const searchl
     });
 }
 
-bool thinker::event(QEvent *e)
+bool threadthinker::event(QEvent *e)
 {
     // Any event posted by the worker was posted under this lock.
     { std::lock_guard lock(handover); }
@@ -86,7 +109,7 @@ bool thinker::event(QEvent *e)
     return true;
 }
 
-void thinker::cancel()
+void threadthinker::cancel()
 {
     busy = false;
     ++ticket;
@@ -95,4 +118,11 @@ void thinker::cancel()
     stopflag = true;
     worker.join();
     stopflag = false;
+}
+
+} // namespace
+
+std::unique_ptr<thinker> makethinker(QObject *parent)
+{
+    return std::make_unique<threadthinker>(parent);
 }
