@@ -96,9 +96,10 @@ TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
         c.control->setAccessibleName(c.what.isEmpty() ? c.player->text()
                                                       : tr("%1, %2").arg(c.what, c.player->text()));
     ui->noofblinks->setAccessibleName(ui->Label3->text());
-    // The plies edits take only the depths the game plays.
+    // The edits take only the numbers the game uses.
     for (QLineEdit *edit : {ui->plies1, ui->plies2})
         edit->setValidator(new rangevalidator(1, maxplies, edit));
+    ui->noofblinks->setValidator(new rangevalidator(0, maxblinks, ui->noofblinks));
     // The first control in tab order has the focus when the dialog opens.
     ui->OKBtn->setFocus();
     connect(ui->OKBtn, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
@@ -134,8 +135,10 @@ void TConfigDlg::storesettings(gamesettings &settings)
         s.plies = std::clamp(decimalvalue(c.plies->text()), 1, maxplies);
         c.plies->setText(QString::number(s.plies));
     }
-    // The game waits for the blink: a huge count would never give the turn back.
+    // The game waits for the blink: a huge count would never give the turn
+    // back. The edit shows the count stored.
     settings.blinks = std::clamp(decimalvalue(ui->noofblinks->text()), 0, maxblinks);
+    ui->noofblinks->setText(QString::number(settings.blinks));
 }
 
 void TConfigDlg::reject()

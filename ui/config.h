@@ -29,8 +29,8 @@ public:
 
     // Lists and check boxes from settings; the edits keep their text.
     void loadsettings(const gamesettings &settings);
-    // Every setting from the controls into settings; the plies edits then
-    // show the depths stored.
+    // Every setting from the controls into settings; the plies and blinks
+    // edits then show the numbers stored.
     void storesettings(gamesettings &settings);
 
     // Escape and the close box end the dialog like Cancel.

@@ -170,7 +170,7 @@ private slots:
     }
 
     // The conversion itself, and through the dialog as the blink count,
-    // which then keeps to its bounds; the edit keeps the text as typed.
+    // which then keeps to its bounds; the edit then shows the count stored.
     void decimalvalues()
     {
         QFETCH(QString, text);
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(decimalvalue(text), value);
         configure([this, text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
         QCOMPARE(settings().blinks, std::clamp(value, 0, maxblinks));
-        QCOMPARE(ConfigDlg->ui->noofblinks->text(), text);
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), QString::number(std::clamp(value, 0, maxblinks)));
     }
 
     void blinksbeyondtheboundsarestoredasthebound_data()
@@ -190,14 +190,50 @@ private slots:
         QTest::newRow("one more") << QString::number(maxblinks + 1) << maxblinks;
         QTest::newRow("huge") << "99999999999" << maxblinks;
         QTest::newRow("negative") << "-1" << 0;
+        QTest::newRow("empty") << "" << 0;
     }
 
+    // Whatever the edit holds when OK is pressed (a pasted or emptied text)
+    // is stored as the nearest count the game blinks, and the dialog shows
+    // that count from then on.
     void blinksbeyondtheboundsarestoredasthebound()
     {
         QFETCH(QString, text);
         QFETCH(int, value);
         configure([this, text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
         QCOMPARE(settings().blinks, value);
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), QString::number(value));
+        configure([this, value] { QCOMPARE(ConfigDlg->ui->noofblinks->text(), QString::number(value)); }, pressok);
+        QCOMPARE(settings().blinks, value);
+    }
+
+    // The blinks edit takes only the counts the game blinks, 0 to the
+    // maximum: keys that would make another number are refused.
+    void blinksedittakesonlywhatthegameblinks_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a count") << "5" << "5";
+        QTest::newRow("none") << "0" << "0";
+        QTest::newRow("the maximum") << QString::number(maxblinks) << QString::number(maxblinks);
+        QTest::newRow("one more") << QString::number(maxblinks + 1) << QString::number(maxblinks + 1).left(1);
+        QTest::newRow("50") << "50" << "5";
+        QTest::newRow("a sign") << "-3" << "3";
+        QTest::newRow("letters") << "a1b" << "1";
+    }
+    void blinksedittakesonlywhatthegameblinks()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        configure(
+            [this, keys, shown] {
+                ConfigDlg->ui->noofblinks->clear();
+                QTest::keyClicks(ConfigDlg->ui->noofblinks, keys);
+                QCOMPARE(ConfigDlg->ui->noofblinks->text(), shown);
+            },
+            pressok);
+        QCOMPARE(settings().blinks, shown.toInt());
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), shown);
     }
 
     // The plies edits take only the depths the game plays, 1 to the
@@ -262,8 +298,9 @@ private slots:
     {
         QTest::addColumn<QString>("sentence");
         QTest::newRow("plies") << QString("The box takes only depths from 1 to %1").arg(maxplies);
-        QTest::newRow("blinks") << QString("The box accepts up to %1 blinks; a larger number is "
-                                           "taken as %1")
+        QTest::newRow("blinks") << QString("The box takes only 0 to %1 blinks; should it hold nothing when "
+                                           "you press OK, 0 is stored. After OK it shows how often the rings "
+                                           "blink")
                                        .arg(maxblinks);
     }
 
