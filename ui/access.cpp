@@ -35,6 +35,12 @@ const holetable &holes()
     return table;
 }
 
+// The cell of the hole with an index in reading order.
+int holecell(int index)
+{
+    return index >= 0 && index < holecount ? holes().cell[index] : -1;
+}
+
 // What the board shows in its holes; a board that was given nothing to show
 // has no holes to tell of.
 boardholes *holesof(const QWidget *board)
@@ -206,11 +212,6 @@ void installaccessibility()
 int holeindex(int cell)
 {
     return cell >= 0 && cell < boardsize ? holes().index[cell] : -1;
-}
-
-int holecell(int index)
-{
-    return index >= 0 && index < holecount ? holes().cell[index] : -1;
 }
 
 void announcehole(QWidget *board, int cell)

@@ -27,9 +27,8 @@ protected:
 void installaccessibility();
 
 // The holes in reading order: the index of a board cell among them, or -1
-// outside the star; and back.
+// outside the star.
 int holeindex(int cell);
-int holecell(int index);
 
 // The keyboard's cursor has come to a cell of the board.
 void announcehole(QWidget *board, int cell);

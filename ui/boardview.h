@@ -47,8 +47,6 @@ public:
     // False when no hint was shown.
     bool clearhint();
     bool hintshown() const { return hintfrom >= 0; }
-    int hintpiece() const { return hintfrom; }
-    int hintdestination() const { return hintto; }
 
     // The hole an arrow key leads to from a hole: left and right along its
     // row, up and down to the nearest hole of the next row (on a tie, the

@@ -17,9 +17,14 @@ namespace {
 // by the window's thread: the post's lock is all the two threads share.
 class thinkerevent : public QEvent {
 public:
-    static inline const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    // Registered once, the first time it is asked for.
+    static QEvent::Type type()
+    {
+        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return registered;
+    }
     thinkerevent(unsigned ticket, std::optional<thought> answer)
-        : QEvent(type), ticket(ticket), answer(std::move(answer))
+        : QEvent(type()), ticket(ticket), answer(std::move(answer))
     {
     }
     const unsigned ticket;
@@ -34,7 +39,6 @@ public:
     void think(const game &g, const playersettings &settings, const searchlimits &limits,
                const std::mt19937 &gen) override;
     void cancel() override;
-    bool thinking() const override { return busy; }
 
 protected:
     bool event(QEvent *e) override;
@@ -94,7 +98,7 @@ bool threadthinker::event(QEvent *e)
 {
     // Any event posted by the worker was posted under this lock.
     { std::lock_guard lock(handover); }
-    if (e->type() != thinkerevent::type)
+    if (e->type() != thinkerevent::type())
         return QObject::event(e);
     const auto *news = static_cast<thinkerevent *>(e);
     // An answer already on its way when its search was dropped is ignored.

@@ -36,8 +36,6 @@ public:
     // Drops the search under way: it stops within milliseconds, and its
     // answer never comes.
     virtual void cancel() = 0;
-    // A search has been started and has not answered or been dropped.
-    virtual bool thinking() const = 0;
 
 signals:
     // The answer of the search started last, on the window's thread.

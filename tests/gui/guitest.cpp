@@ -240,6 +240,15 @@ QList<int> guitest::hintedcells()
     return cells;
 }
 
+piecemove guitest::hintmove()
+{
+    const QList<int> cells = hintedcells();
+    if (cells.size() != 2)
+        return {};
+    const char mover = sideletter(live().currentplayer());
+    return live().cells()[cells[0]] == mover ? piecemove{cells[0], cells[1]} : piecemove{cells[1], cells[0]};
+}
+
 QList<QRgb> guitest::coloursoutfrom(int cell, int dx, int dy)
 {
     const QImage &picture = cc->ui->board->picture;

@@ -55,7 +55,8 @@ public:
 
     void think(const game &g, const playersettings &s, const searchlimits &l, const std::mt19937 &r) override;
     void cancel() override;
-    bool thinking() const override { return busy; }
+    // A request has come and has not been answered or dropped.
+    bool thinking() const { return busy; }
 
     // Answers the request under way with the move its player chooses there,
     // searched now within the request's depth and positions (no time limit,
@@ -177,6 +178,9 @@ protected:
     int pixelsnear(int cell, QRgb colour, double distance);
     // The star's cells with the hint's amber around them.
     QList<int> hintedcells();
+    // The move the hint shows, read from the board: the ringed piece of the
+    // side to move and the ringed hole; {-1, -1} for none.
+    piecemove hintmove();
     // The colours going out from a cell's centre in a direction (dx, dy of
     // -1, 0 or 1) for 14 pixels of the picture, a device pixel at a time,
     // each repeat left out.

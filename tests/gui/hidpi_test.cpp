@@ -140,7 +140,7 @@ private slots:
         QTest::keyClick(cc, Qt::Key_H);
         QTRY_VERIFY(cc->view->hintshown());
         QCOMPARE(cc->turns->now(), turncontroller::phase::idle);
-        const int piece = cc->view->hintpiece(), destination = cc->view->hintdestination();
+        const auto [piece, destination] = hintmove();
         QCOMPARE(hintedcells(), QList<int>({std::min(piece, destination), std::max(piece, destination)}));
         QStringList faults;
         for (const auto &[cell, fill] : {std::pair{piece, green}, std::pair{destination, silver}})

@@ -33,7 +33,6 @@ protected:
         cc->ui->startbtn->click();
         QTRY_VERIFY(thinking());
         QCOMPARE(status(), QString("Computer Player 1 Thinking"));
-        QVERIFY(cc->computer->thinking());
     }
 
     // Clicks a button the way a user's click arrives: through the event
@@ -107,7 +106,6 @@ private slots:
 
         // Still the same search, the board untouched by it.
         QVERIFY(thinking());
-        QVERIFY(cc->computer->thinking());
         QCOMPARE(answers, 0);
         QCOMPARE(status(), QString("Computer Player 1 Thinking"));
         QCOMPARE(boardtext(), initialboard());
@@ -127,7 +125,6 @@ private slots:
         postclick(cc->ui->startbtn);
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
         QVERIFY(!thinking());
-        QVERIFY(!cc->computer->thinking());
         QCOMPARE(boardtext(), initialboard());
         QCOMPARE(live().movecount[0], 0);
         QVERIFY(clicks().acceptclicks);
@@ -137,8 +134,7 @@ private slots:
             startthinking(qPrintable(kind));
             cc->ui->startbtn->click();
             QVERIFY(!thinking());
-            QVERIFY(!cc->computer->thinking());
-        }
+            }
         settle();
         QCOMPARE(answers, 0);
     }
@@ -152,7 +148,6 @@ private slots:
         // Gives up, should the close box not end the loop.
         QTimer::singleShot(60000, cc, [] { QCoreApplication::exit(99); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!cc->computer->thinking());
         QCOMPARE(answers, 0);
         // The windows go as the program ends; their search thread is joined.
         closewindows();

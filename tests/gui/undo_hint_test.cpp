@@ -458,7 +458,7 @@ private slots:
         clickcell(mark);
         settled();
         QVERIFY(cc->view->hintshown());
-        QCOMPARE(QString("%1 %2").arg(cc->view->hintpiece()).arg(cc->view->hintdestination()), want);
+        QCOMPARE(QString("%1 %2").arg(hintmove().from).arg(hintmove().to), want);
         QCOMPARE(hintedcells(), ringed(want));
         QCOMPARE(gametext(), before.state);
         // H again takes it away, and the picture is as before.
@@ -595,7 +595,7 @@ private slots:
             waitforturn(1);
         }
         showhint();
-        const int piece = cc->view->hintpiece(), destination = cc->view->hintdestination();
+        const auto [piece, destination] = hintmove();
         for (const auto &[cell, fill] : {std::pair{piece, player == 0 ? green : red}, std::pair{destination, silver}}) {
             const QStringList faults = ringfaults(cell, {fill, black, boardview::hintcolour, black, white});
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
