@@ -77,14 +77,17 @@ std::string example()
 
 // The depth of --plies, as the game's dialog takes it: 1 or less searches
 // one ply, more than the game's bound is refused.
-const CLI::Validator dialogplies(
-    [](std::string &text) {
-        int value = 0;
-        if (!CLI::detail::lexical_cast(text, value) || value > maxplies)
-            return "Value " + text + " not a whole number of at most " + std::to_string(maxplies);
-        return std::string();
-    },
-    "INT<=" + std::to_string(maxplies));
+CLI::Validator dialogplies()
+{
+    return CLI::Validator(
+        [](std::string &text) {
+            int value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || value > maxplies)
+                return "Value " + text + " not a whole number of at most " + std::to_string(maxplies);
+            return std::string();
+        },
+        "INT<=" + std::to_string(maxplies));
+}
 
 int answer(const playersettings &settings, standardoutput &out)
 {
@@ -166,7 +169,7 @@ command addbest(CLI::App &tool)
         addnumber(*best, "--plies", player->plies,
                   translated(QT_TRANSLATE_NOOP("cli", "search depth in plies, at most %1; 1 or less searches one ply"),
                              {std::to_string(maxplies)}))
-            ->check(dialogplies);
+            ->check(dialogplies());
     CLI::Option *off[] = {
         best->add_flag("--no-optmovegen")
             ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\" (search backward moves too)"),
