@@ -77,7 +77,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // What the controller asks of the commentary, handed on to it.
+    // The error box opens over this window; the commentary's operations
+    // are handed on to the commentary.
     QWidget *boxparent() override { return this; }
     void showplayers(const gamesettings &settings) override;
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,

@@ -28,6 +28,6 @@ public:
 };
 
 // The application's name and icon, its screen reader's view of the board,
-// its font and its focus frames: once per program, before the first window
-// is made; further calls do nothing.
+// its font and its focus frames: before the first window is made; further
+// calls change nothing.
 void setupapplication();
