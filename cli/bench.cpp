@@ -80,7 +80,7 @@ void depthpersecond(const playersettings &s)
                 least, most, static_cast<double>(searched) / n);
 }
 
-int runbench(playersettings player, bool persecond)
+int runbench(playersettings player, bool persecond, standardoutput &out)
 {
     const int positions = static_cast<int>(benchpositions::midgame().size());
     std::printf("%d built-in mid-game positions, \"%s\", searched as %s at 1 to %d plies;\n"
@@ -97,7 +97,7 @@ int runbench(playersettings player, bool persecond)
                     f.seconds > 0 ? f.nodes / f.seconds : 0, f.seconds * 1000 / positions,
                     f.worst * 1000);
         // Deeper searches that cannot be shown are not worth running.
-        if (outputfailed())
+        if (out.failed())
             return exitfailed;
     }
     if (persecond && player.heuristic == playerkind::expert)
@@ -145,5 +145,5 @@ command addbench(CLI::App &tool)
         "--per-second", *persecond,
         translated(QT_TRANSLATE_NOOP("cli", "with H6: also the depth it finishes in one second, from the opening and "
                                             "in the mid-game positions")));
-    return {bench, [player, persecond] { return runbench(*player, *persecond); }};
+    return {bench, [player, persecond](standardoutput &out) { return runbench(*player, *persecond, out); }};
 }

@@ -77,16 +77,19 @@ std::string example()
 
 // The depth of --plies, as the game's dialog takes it: 1 or less searches
 // one ply, more than the game's bound is refused.
-const CLI::Validator dialogplies(
-    [](std::string &text) {
-        int value = 0;
-        if (!CLI::detail::lexical_cast(text, value) || value > maxplies)
-            return "Value " + text + " not a whole number of at most " + std::to_string(maxplies);
-        return std::string();
-    },
-    "INT<=" + std::to_string(maxplies));
+CLI::Validator dialogplies()
+{
+    return CLI::Validator(
+        [](std::string &text) {
+            int value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || value > maxplies)
+                return "Value " + text + " not a whole number of at most " + std::to_string(maxplies);
+            return std::string();
+        },
+        "INT<=" + std::to_string(maxplies));
+}
 
-int answer(const playersettings &settings)
+int answer(const playersettings &settings, standardoutput &out)
 {
     const std::unique_ptr<player> computer = makeplayer(settings);
     const std::atomic<bool> never{false};
@@ -121,7 +124,7 @@ int answer(const playersettings &settings)
             // A finished game has no move to answer with.
             const bool o = hasfilledgoal(pos.board, 'o'), r = hasfilledgoal(pos.board, 'r');
             std::printf("game over: %s\n", o && r ? "o and r have both won" : o ? "o has won" : "r has won");
-            if (outputfailed())
+            if (out.failed())
                 return exitfailed;
             continue;
         }
@@ -138,7 +141,7 @@ int answer(const playersettings &settings)
             std::fprintf(stderr, "chinesecheckers-cli best: line %ld: %s\n", lineno,
                          overflowreport(n).c_str());
         // Answers that cannot be written are not worth searching for.
-        if (outputfailed())
+        if (out.failed())
             return exitfailed;
     }
     if (std::ferror(stdin))
@@ -166,7 +169,7 @@ command addbest(CLI::App &tool)
         addnumber(*best, "--plies", player->plies,
                   translated(QT_TRANSLATE_NOOP("cli", "search depth in plies, at most %1; 1 or less searches one ply"),
                              {std::to_string(maxplies)}))
-            ->check(dialogplies);
+            ->check(dialogplies());
     CLI::Option *off[] = {
         best->add_flag("--no-optmovegen")
             ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\" (search backward moves too)"),
@@ -187,13 +190,13 @@ command addbest(CLI::App &tool)
             throw CLI::RequiredError("--player (or --heuristic with --plies)");
     });
 
-    return {best, [=] {
+    return {best, [=](standardoutput &out) {
                 if (!byname->count()) {
                     player->heuristic = *kindofsetting(*setting);
                     player->optmovegen = !off[0]->count();
                     player->sortmoves = !off[1]->count();
                     player->bestmovefirst = !off[2]->count();
                 }
-                return answer(*player);
+                return answer(*player, out);
             }};
 }

@@ -26,9 +26,27 @@ std::string translated(const char *text, const std::vector<std::string> &values 
 // the user's language.
 std::string playerstext(const char *text);
 
+// Standard output as one run of the tool writes it: whether a write to it
+// has failed, and why. The tool reports the failure, with its reason, when
+// the command returns; a command only stops early.
+class standardoutput {
+public:
+    // closed: the caller closed it (`>&-`), and every write to it fails.
+    explicit standardoutput(bool closed = false);
+    // Flushes it; true once a write to it has failed, and from then on.
+    bool failed();
+    // errno of the first write that failed (0: reason unknown).
+    int error() const { return reason; }
+
+private:
+    bool closed, broken = false;
+    int reason = 0;
+};
+
 struct command {
     CLI::App *parser;
-    std::function<int()> run;
+    // Runs the command, writing to out; returns its exit status.
+    std::function<int(standardoutput &out)> run;
 };
 
 // A read or write of what ("standard output", "'games.csv'") that failed
@@ -36,11 +54,6 @@ struct command {
 // command and gives the exit status for it, exitfailed.
 int streamfailure(const std::string &command, const char *action, const std::string &what,
                   int error);
-
-// Flushes standard output; true once a write to it has failed, and from
-// then on. The tool reports the failure, with its reason, when the command
-// returns; a command only stops early.
-bool outputfailed();
 
 // The tool's parser: its description, --help and --version, the commands
 // and their options, as runtool reads the command line with it.

@@ -193,5 +193,5 @@ command addladder(CLI::App &tool)
         if (o->openingplies >= o->maxmoves)
             throw CLI::ValidationError("--random-opening", "must be smaller than --max-moves");
     });
-    return {ladder, [o] { return runladder(*o); }};
+    return {ladder, [o](standardoutput &) { return runladder(*o); }};
 }

@@ -171,7 +171,7 @@ private:
     std::chrono::steady_clock::time_point begun, last;
 };
 
-int play(const matchoptions &o)
+int play(const matchoptions &o, standardoutput &out)
 {
     writefailure failure;
     const auto formats =
@@ -184,7 +184,7 @@ int play(const matchoptions &o)
         outputs.push_back(f.get());
     matchtally tally;
     const matchrun run = runmatch(o.setup, o.games, o.jobs, o.usesprt ? &o.sprt : nullptr, outputs, tally,
-                                  [] { return !outputfailed(); });
+                                  [&out] { return !out.failed(); });
     screen.clear();
     switch (run.end) {
     case matchend::played:
@@ -296,5 +296,5 @@ command addmatch(CLI::App &tool)
             throw CLI::ValidationError("--first-game", "the last game's number must stay below 1000000000");
         o->usesprt = !o->sprttext.empty();
     });
-    return {match, [o] { return play(*o); }};
+    return {match, [o](standardoutput &out) { return play(*o, out); }};
 }

@@ -57,7 +57,7 @@ command addopenings(CLI::App &tool)
                 return parseplayer(text, error) ? std::string() : error;
             },
             "PLAYER"));
-    return {openings, [o] {
+    return {openings, [o](standardoutput &) {
                 std::vector<playersettings> judges;
                 std::string error;
                 for (const std::string &j : o->judges)

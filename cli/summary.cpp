@@ -111,7 +111,7 @@ command addsummary(CLI::App &tool)
     summary->add_flag("--json", o->json,
                       translated(QT_TRANSLATE_NOOP("cli", "print the summary as JSON instead of text")));
     addsprt(*summary, o->sprttext, o->sprt)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    return {summary, [o] {
+    return {summary, [o](standardoutput &) {
                 matchsetup m;
                 matchtally tally;
                 if (!readrecords(o->files, m, tally))

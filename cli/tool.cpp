@@ -197,19 +197,13 @@ int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::Pa
     return exitusage;
 }
 
-// The reason of the first failed write to standard output; closed by the
-// caller, it fails every write.
-bool outputclosed = false;
-bool outputbroken = false;
-int outputerror = 0;
-
 // Standard output written out to the end: a write that failed on the way,
 // or fails now, turns success into failure, and says so.
-int flushed(const std::string &command, int status)
+int flushed(standardoutput &out, const std::string &command, int status)
 {
-    if (!outputfailed())
+    if (!out.failed())
         return status;
-    const int failure = streamfailure(command, "write", "standard output", outputerror);
+    const int failure = streamfailure(command, "write", "standard output", out.error());
     return status ? status : failure;
 }
 
@@ -232,20 +226,22 @@ std::string playerstext(const char *text)
     return QCoreApplication::translate(playerscontext, text).toStdString();
 }
 
-bool outputfailed()
+standardoutput::standardoutput(bool closed) : closed(closed) {}
+
+bool standardoutput::failed()
 {
-    if (!outputbroken && outputclosed) {
-        outputbroken = true;
-        outputerror = EBADF;
+    if (!broken && closed) {
+        broken = true;
+        reason = EBADF;
     }
-    if (!outputbroken) {
+    if (!broken) {
         errno = 0;
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            outputbroken = true;
-            outputerror = errno;
+            broken = true;
+            reason = errno;
         }
     }
-    return outputbroken;
+    return broken;
 }
 
 int streamfailure(const std::string &command, const char *action, const std::string &what,
@@ -306,12 +302,14 @@ std::vector<command> maketool(CLI::App &tool)
 
 int runtool(int argc, char **argv, bool run)
 {
+    bool outputclosed = false;
     if (run) {
         // A closed pipe then fails the write, which each command notices and
         // reports as it does any other failed write, in one process or many.
         std::signal(SIGPIPE, SIG_IGN);
         outputclosed = holdstandardstreams();
     }
+    standardoutput out(outputclosed);
     CLI::App tool;
     const std::vector<command> commands = maketool(tool);
     // Errors stay in English, as their texts from the parser are: the usage
@@ -327,10 +325,10 @@ int runtool(int argc, char **argv, bool run)
             throw CLI::RequiredError("A command");
     } catch (const CLI::ParseError &e) {
         // --help and --version end here too, with status 0.
-        return e.get_exit_code() == 0 ? flushed("", tool.exit(e)) : usageerror(tool, format, e);
+        return e.get_exit_code() == 0 ? flushed(out, "", tool.exit(e)) : usageerror(tool, format, e);
     }
     for (const command &c : commands)
         if (c.parser->parsed())
-            return run ? flushed(c.parser->get_name(), c.run()) : exitok;
+            return run ? flushed(out, c.parser->get_name(), c.run(out)) : exitok;
     return exitusage;
 }

@@ -23,12 +23,6 @@ game::game(const boardcells &cells, int tomove, const gamerules &r)
 {
 }
 
-game::game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier)
-    : game(cells, tomove, r)
-{
-    history.insert(history.begin(), earlier.begin(), earlier.end());
-}
-
 bool game::canmove(int side) const
 {
     const char letter = sideletter(side);

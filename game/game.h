@@ -45,9 +45,6 @@ public:
     // A position of any kind (289 letters, no marks) with side to move, as
     // the tool reads them: nothing played before it.
     game(const boardcells &cells, int tomove, const gamerules &r = {});
-    // The same position reached through the positions of earlier, their
-    // keys oldest first, as a window that keeps its own history knows them.
-    game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier);
 
     const boardcells &cells() const { return board; }
     const char *board289() const { return board.data(); }

@@ -62,7 +62,7 @@ void widering(QPainter &painter, int index, qreal radius, const QColor &colour, 
 
 boardview::boardview(TBoardImage *image) : image(image) {}
 
-void boardview::paint(const gamestate &game)
+void boardview::paint(const boardcells &cells, int ringed)
 {
     // From a white picture: nothing an earlier paint, a blink or a hint
     // drew stays behind.
@@ -72,17 +72,17 @@ void boardview::paint(const gamestate &game)
     for (int i = 0; i < boardsize; i++) {
         int x, y;
         cellxy(i, x, y);
-        painter.setBrush(cellcolour(game.cells[i]));
+        painter.setBrush(cellcolour(cells[i]));
         ellipse(painter, x - 2, y - 2, x + 14, y + 14);
         if (marks[i]) {
             painter.setBrush(Qt::white);
             ellipse(painter, x + 2, y + 2, x + 10, y + 10);
         }
     }
-    if (game.selectedcell >= 0) {
+    if (ringed >= 0) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
-        ring(painter, game.selectedcell);
+        ring(painter, ringed);
     }
     // Amber between two black edges, over the disc's rim and out to 12
     // pixels from its centre: the black sets it off from green, red, silver

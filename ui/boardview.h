@@ -9,7 +9,7 @@
 #include <QColor>
 
 #include "boardgeometry.h"
-#include "gamestate.h"
+#include "game.h"
 
 class TBoardImage;
 
@@ -17,9 +17,10 @@ class boardview {
 public:
     explicit boardview(TBoardImage *image);
 
-    // Every disc of game, a white dot on each marked cell, a black ring
-    // around game.selectedcell, the hint's rings and the cursor's.
-    void paint(const gamestate &game);
+    // Every disc of cells, a white dot on each marked cell, a black ring
+    // around the cell ringed (none for -1), the hint's rings and the
+    // cursor's.
+    void paint(const boardcells &cells, int ringed);
 
     // Rings two cells in colour; the discs' fills stay as they are.
     void ringcells(int first, int second, QColor colour);
@@ -46,8 +47,6 @@ public:
     // False when no hint was shown.
     bool clearhint();
     bool hintshown() const { return hintfrom >= 0; }
-    int hintpiece() const { return hintfrom; }
-    int hintdestination() const { return hintto; }
 
     // The hole an arrow key leads to from a hole: left and right along its
     // row, up and down to the nearest hole of the next row (on a tie, the

@@ -4,16 +4,13 @@
 #include <algorithm>
 #include <array>
 
+#include "gamesettings.h"
 #include "player.h"
 #include "sides.h"
-#include "state.h"
 #include "widgets.h"
-
-Tcommentarydlg *commentarydlg = nullptr;
 
 Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcommentarydlg>())
 {
-    commentarydlg = this;
     ui->setupUi(this);
     setWindowFlags(Qt::Tool);
     setpixelheight(this, 11);
@@ -30,13 +27,9 @@ Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent), ui(std::make_
     arrange();
 }
 
-Tcommentarydlg::~Tcommentarydlg()
-{
-    if (commentarydlg == this)
-        commentarydlg = nullptr;
-}
+Tcommentarydlg::~Tcommentarydlg() = default;
 
-void Tcommentarydlg::showplayers()
+void Tcommentarydlg::showplayers(const gamesettings &settings)
 {
     QLabel *const playerlabel[2] = {ui->player1label, ui->player2label};
     QLabel *const heuristiclabel[2] = {ui->heuristic1label, ui->heuristic2label};
@@ -44,17 +37,18 @@ void Tcommentarydlg::showplayers()
     QLabel *const pliesl[2] = {ui->plies1label, ui->plies2label};
     QLabel *const modelabel[2] = {ui->selection1, ui->selection2};
     for (int p = 0; p < 2; p++) {
-        if (playertype[p] != 1) {
+        if (!settings.computerplays(p)) {
             setcaption(playerlabel[p], formatted(tr("Player %d is human"), playernumber(p)));
             continue;
         }
+        const playersettings &s = settings.players[p];
         setcaption(playerlabel[p], formatted(tr("Player %d is computer"), playernumber(p)));
-        setcaption(heuristiclabel[p], formatted(tr("Heur : %s"), playerkinds()[heuristic[p]].heurname));
-        setcaption(optlabel[p], optmovegen[p] ? tr("Optimization : Yes") : tr("Optimization : No"));
-        setcaption(pliesl[p], formatted(tr("Plies : %d"), plies[p]));
-        setcaption(modelabel[p], sortmoves[p]       ? tr("Mode : Sort")
-                                 : bestmovefirst[p] ? tr("Mode : Best")
-                                                    : tr("Mode : None"));
+        setcaption(heuristiclabel[p], formatted(tr("Heur : %s"), kindof(s.heuristic).heurname));
+        setcaption(optlabel[p], s.optmovegen ? tr("Optimization : Yes") : tr("Optimization : No"));
+        setcaption(pliesl[p], formatted(tr("Plies : %d"), s.plies));
+        setcaption(modelabel[p], s.sortmoves       ? tr("Mode : Sort")
+                                 : s.bestmovefirst ? tr("Mode : Best")
+                                                   : tr("Mode : None"));
     }
     arrange();
 }

@@ -8,11 +8,11 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "search.h"
+#include "counts.h"
+#include "gamestate.h"
 
 class QLabel;
-
-enum class gameresult { inprogress, player1won, player2won };
+struct gamesettings;
 
 namespace Ui {
 class Tcommentarydlg;
@@ -27,7 +27,8 @@ public:
     // The form's controls, named as in its layout.
     const std::unique_ptr<Ui::Tcommentarydlg> ui;
 
-    void showplayers();
+    // Describes both players as settings has them.
+    void showplayers(const gamesettings &settings);
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime);
     void showresult(gameresult result);
@@ -47,5 +48,3 @@ private:
     void arrange();
     QHash<const QLabel *, QPoint> designed;
 };
-
-extern Tcommentarydlg *commentarydlg;

@@ -9,6 +9,7 @@
 
 class QIcon;
 class QLabel;
+class boardholes;
 
 // The board drawing surface: a 465 by 445 picture, white until something is
 // drawn on it, shown at the widget's top-left corner. A press of any mouse
@@ -22,6 +23,10 @@ public:
 
     static constexpr QSize picturesize{465, 445};
     QImage picture;
+
+    // What its holes show a screen reader, and what pressing one does; none
+    // until the window that plays on it says.
+    boardholes *holes = nullptr;
 
     QSize sizeHint() const override;
 

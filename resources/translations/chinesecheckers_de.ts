@@ -59,36 +59,8 @@ Hop-Across-Team</translation>
         <translation>Je höher die Heuristik, desto besser spielt der Computer.</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1 : Zufall</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2 : Vertikal</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3 : H2 + Horizontal</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4 : H3 + Aufteilung</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5 : H4 + Nachzügler</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6 : Experte</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>Optimierungen</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>Zugliste optimieren</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ Hop-Across-Team</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>Diese Optionen beschleunigen die Suche eines Computerspielers. Es wird empfohlen, sie einzuschalten.</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>Züge sortieren</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>Besten zuerst</translation>
     </message>
     <message>
         <source>Plies</source>

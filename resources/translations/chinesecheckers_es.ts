@@ -59,36 +59,8 @@ el equipo Hop Across</translation>
         <translation>Cuanto más alta la heurística, mejor juega el ordenador.</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1 : Aleatoria</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2 : Vertical</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3 : H2 + Horizontal</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4 : H3 + Reparto</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5 : H4 + Rezagadas</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6 : Experto</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>Optimizaciones</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>Optimizar jugadas</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ el equipo Hop Across</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>Estas opciones aceleran la búsqueda de un jugador ordenador. Se recomienda activarlas.</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>Ordenación</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>Mejor primero</translation>
     </message>
     <message>
         <source>Plies</source>

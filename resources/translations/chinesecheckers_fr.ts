@@ -59,36 +59,8 @@ l&apos;équipe Hop Across</translation>
         <translation>Plus la stratégie est élevée, mieux l&apos;ordinateur joue.</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1 : Aléatoire</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2 : Verticale</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3 : H2 + Horizontale</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4 : H3 + Répartition</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5 : H4 + Retardataires</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6 : Expert</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>Optimisations</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>Coups optimisés</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ l&apos;équipe Hop Across</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>Ces options accélèrent la recherche d&apos;un joueur ordinateur. Il est conseillé de les activer.</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>Trier les coups</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>Meilleur en tête</translation>
     </message>
     <message>
         <source>Plies</source>

@@ -59,36 +59,8 @@ Hop Across チーム</translation>
         <translation>評価が高いほど、コンピューターは強くなります。</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1：ランダム</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2：縦方向</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3：H2 + 横方向</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4：H3 + 配置</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5：H4 + 後方の駒</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6：エキスパート</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>最適化</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>手の生成を最適化</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ Hop Across チーム</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>これらのオプションはコンピューターの探索を速くします。オンにすることをお勧めします。</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>手を並べ替え</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>最善手を先に</translation>
     </message>
     <message>
         <source>Plies</source>

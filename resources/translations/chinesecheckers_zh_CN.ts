@@ -59,36 +59,8 @@ the Hop Across team</source>
         <translation>启发式越高，电脑下得越好。</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1：随机</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2：纵向</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3：H2 + 横向</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4：H3 + 布局</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5：H4 + 殿后</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6：专家</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>优化</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>优化走法生成</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ the Hop Across team</source>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>这些选项能加快电脑玩家的搜索。建议打开。</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>走法排序</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>最佳走法优先</translation>
     </message>
     <message>
         <source>Plies</source>

@@ -59,36 +59,8 @@ the Hop Across team</source>
         <translation>啟發式越高，電腦下得越好。</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1：隨機</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2：縱向</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3：H2 + 橫向</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4：H3 + 佈局</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5：H4 + 殿後</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6：專家</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>最佳化</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>最佳化走法產生</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ the Hop Across team</source>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>這些選項能加快電腦玩家的搜尋。建議開啟。</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>走法排序</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>最佳走法優先</translation>
     </message>
     <message>
         <source>Plies</source>

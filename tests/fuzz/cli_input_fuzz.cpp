@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "bounds.h"
-#include "state.h"
 #include "cli.h"
 #include "player.h"
 #include "position.h"

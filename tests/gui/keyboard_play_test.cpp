@@ -12,50 +12,48 @@
 #include "boardview.h"
 #include "config.h"
 #include "guitest.h"
-#include "state.h"
 
-namespace {
+class keyboardfixture : public guitest {
+protected:
+    void key(int k)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cc, Qt::Key(k));
+    }
 
-void key(int k)
-{
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cc, Qt::Key(k));
-}
+    // Pixels of the cursor's blue ring anywhere on the board.
+    int bluepixels()
+    {
+        const QImage &picture = cc->ui->board->picture;
+        int count = 0;
+        for (int y = 0; y < picture.height(); y++)
+            for (int x = 0; x < picture.width(); x++)
+                count += picture.pixel(x, y) == 0xff0000ff;
+        return count;
+    }
 
-// Pixels of the cursor's blue ring anywhere on the board.
-int bluepixels()
-{
-    const QImage &picture = cc->ui->board->picture;
-    int count = 0;
-    for (int y = 0; y < picture.height(); y++)
-        for (int x = 0; x < picture.width(); x++)
-            count += picture.pixel(x, y) == 0xff0000ff;
-    return count;
-}
+    // The blue ring's pixel left of a cell's disc, in picture pixels.
+    QRgb ringpixel(int cell)
+    {
+        int x, y;
+        cellxy(cell, x, y);
+        return boardpixel(x - 5, y + 6);
+    }
 
-// The blue ring's pixel left of a cell's disc, in picture pixels.
-QRgb ringpixel(int cell)
-{
-    int x, y;
-    cellxy(cell, x, y);
-    return boardpixel(x - 5, y + 6);
-}
+    int cursor()
+    {
+        return cc->view->cursor();
+    }
 
-int cursor()
-{
-    return cc->view->cursor();
-}
+    static constexpr QRgb blue = 0xff0000ff;
 
-constexpr QRgb blue = 0xff0000ff;
+    // The pixels of a widget as drawn, after a moment for the focus to arrive.
+    QImage drawn(QWidget *w)
+    {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
 
-// The pixels of a widget as drawn, after a moment for the focus to arrive.
-QImage drawn(QWidget *w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
-class KeyboardPlayTest : public QObject {
+class KeyboardPlayTest : public keyboardfixture {
     Q_OBJECT
 private slots:
     void init() { openactivewindows(); }
@@ -80,7 +78,7 @@ private slots:
         // On the mover's front row, one of its pieces, ringed in blue, and
         // the board has the keys.
         QCOMPARE(first / boardrows, 13);
-        QCOMPARE(live().cells[first], 'o');
+        QCOMPARE(live().cells()[first], 'o');
         QCOMPARE(ringpixel(first), blue);
         QCOMPARE(QApplication::focusWidget(), cc->ui->board);
         // Three pixels of blue all round, set off by white from the disc and
@@ -116,14 +114,14 @@ private slots:
         const int piece = cursor();
         key(Qt::Key_Return);
         QCOMPARE(status(), QString("Player 1 Second Move"));
-        QVERIFY(live().pieceselected);
-        QCOMPARE(live().fromcell, piece);
+        QVERIFY(clicks().pieceselected);
+        QCOMPARE(clicks().fromcell, piece);
 
         // Escape puts it back: no marks, no ring, the first move again.
         key(Qt::Key_Escape);
         QCOMPARE(status(), QString("Player 1 First Move"));
-        QVERIFY(!live().pieceselected);
-        QCOMPARE(live().selectedcell, -1);
+        QVERIFY(!clicks().pieceselected);
+        QCOMPARE(clicks().selectedcell, -1);
         for (int i = 0; i < boardsize; i++)
             QVERIFY(!cc->view->marked(i));
         QCOMPARE(discoutline(piece), white);
@@ -131,15 +129,15 @@ private slots:
         // Space picks it up again; up to the row ahead, a destination; Enter
         // moves there.
         key(Qt::Key_Space);
-        QVERIFY(live().pieceselected);
+        QVERIFY(clicks().pieceselected);
         key(Qt::Key_Up);
         const int target = cursor();
         QCOMPARE(target / boardrows, 12);
         QVERIFY(cc->view->marked(target));
         key(Qt::Key_Enter);
         QCOMPARE(status(), QString("Player 1 move over"));
-        QCOMPARE(live().cells[target], 'o');
-        QCOMPARE(live().cells[piece], 'c');
+        QCOMPARE(live().cells()[target], 'o');
+        QCOMPARE(live().cells()[piece], 'c');
         // The computer answers and the next human turn opens, cursor in place.
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
         QCOMPARE(cursor(), target);
@@ -153,7 +151,7 @@ private slots:
         clickcell(piece);
         QCOMPARE(status(), QString("Player 1 Second Move"));
         key(Qt::Key_Escape);
-        QVERIFY(!live().pieceselected);
+        QVERIFY(!clicks().pieceselected);
     }
 
     // Any key of keyboard play shows the cursor first, without acting; the
@@ -174,7 +172,7 @@ private slots:
         QFETCH(bool, picked);
         starthumangame();
         clickcell(picked ? 231 : 144);
-        QCOMPARE(live().pieceselected, picked);
+        QCOMPARE(clicks().pieceselected, picked);
         QCOMPARE(QApplication::focusWidget(), cc->ui->board);
         const QString before = boardtext();
         key(first);
@@ -182,16 +180,16 @@ private slots:
         if (picked)
             QCOMPARE(cursor(), 231);
         else
-            QVERIFY(cursor() / boardrows == 13 && live().cells[cursor()] == 'o');
+            QVERIFY(cursor() / boardrows == 13 && live().cells()[cursor()] == 'o');
         QCOMPARE(ringpixel(cursor()), blue);
         // Escape put the piece back; the others left it as it was.
-        QCOMPARE(live().pieceselected, picked && first != Qt::Key_Escape);
+        QCOMPARE(clicks().pieceselected, picked && first != Qt::Key_Escape);
         QCOMPARE(boardtext().replace('m', 'c'), QString(before).replace('m', 'c'));
-        QCOMPARE(status(), live().pieceselected ? "Player 1 Second Move" : "Player 1 First Move");
+        QCOMPARE(status(), clicks().pieceselected ? "Player 1 Second Move" : "Player 1 First Move");
         // The next Space acts: it picks up the piece under the cursor.
         key(Qt::Key_Space);
-        QVERIFY(live().pieceselected);
-        QCOMPARE(live().fromcell, cursor());
+        QVERIFY(clicks().pieceselected);
+        QCOMPARE(clicks().fromcell, cursor());
     }
 
     // From Configure, the buttons left to right along the top, then About
@@ -239,7 +237,7 @@ private slots:
                 QVERIFY2(focused.pixel(at) == blue, qPrintable(button->objectName()));
             QVERIFY(unfocused.pixel(size.width() / 2, 0) != blue);
         }
-        onmodal([](QWidget *modal) {
+        onmodal([this](QWidget *modal) {
             const QImage ok = drawn(ConfigDlg->ui->OKBtn);
             QVERIFY(ConfigDlg->ui->OKBtn->hasFocus());
             QCOMPARE(ok.pixel(1, ok.height() / 2), blue);

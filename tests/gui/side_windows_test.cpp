@@ -22,7 +22,6 @@
 #include "comment.h"
 #include "guitest.h"
 #include "language.h"
-#include "state.h"
 
 // Stands in for xdg-open: a script first on PATH that writes the file it was
 // given to "opened", waits while a file "hold" exists, and exits with the
@@ -73,15 +72,6 @@ private:
     QByteArray oldpath;
 };
 
-// Help's openers still running.
-int runningopeners()
-{
-    int running = 0;
-    for (QProcess *opener : cc->findChildren<QProcess *>())
-        running += opener->state() != QProcess::NotRunning;
-    return running;
-}
-
 // Whatever the program writes to its standard output and error while it
 // lives, kept in a file instead of reaching the terminal.
 class terminalcapture {
@@ -120,47 +110,55 @@ private:
     int saved[2] = {-1, -1};
 };
 
-// Waits until the game has handled the end of every opener: an opener is
-// deleted only once the handler of its end, with any box it shows, has
-// returned to the event loop.
-void handledopenersend()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(cc->findChildren<QProcess *>().isEmpty(), 60000);
-}
+class sidefixture : public guitest {
+protected:
+    // Help's openers still running.
+    int runningopeners()
+    {
+        int running = 0;
+        for (QProcess *opener : cc->findChildren<QProcess *>())
+            running += opener->state() != QProcess::NotRunning;
+        return running;
+    }
 
-namespace {
+    // Waits until the game has handled the end of every opener: an opener
+    // is deleted only once the handler of its end, with any box it shows,
+    // has returned to the event loop.
+    void handledopenersend()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(cc->findChildren<QProcess *>().isEmpty(), 60000);
+    }
 
-QStringList column(int p)
-{
-    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
-    QList<QLabel *> labels =
-        p == 0 ? QList<QLabel *>{d->player1label, d->heuristic1label, d->optmovegen1label,
-                                 d->selection1, d->plies1label}
-               : QList<QLabel *>{d->player2label, d->heuristic2label, d->optmovegen2label,
-                                 d->selection2, d->plies2label};
-    QStringList texts;
-    for (QLabel *label : labels)
-        texts << label->text();
-    return texts;
-}
+    QStringList column(int p)
+    {
+        const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
+        QList<QLabel *> labels =
+            p == 0 ? QList<QLabel *>{d->player1label, d->heuristic1label, d->optmovegen1label,
+                                     d->selection1, d->plies1label}
+                   : QList<QLabel *>{d->player2label, d->heuristic2label, d->optmovegen2label,
+                                     d->selection2, d->plies2label};
+        QStringList texts;
+        for (QLabel *label : labels)
+            texts << label->text();
+        return texts;
+    }
 
-QStringList stats(int p)
-{
-    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
-    QList<QLabel *> labels =
-        p == 0 ? QList<QLabel *>{d->noofnodes1label, d->totalnodes1, d->average1, d->time1,
-                                 d->totaltime1, d->averagetime1}
-               : QList<QLabel *>{d->noofnodes2label, d->totalnodes2, d->average2, d->time2,
-                                 d->totaltime2, d->averagetime2};
-    QStringList texts;
-    for (QLabel *label : labels)
-        texts << label->text();
-    return texts;
-}
+    QStringList stats(int p)
+    {
+        const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
+        QList<QLabel *> labels =
+            p == 0 ? QList<QLabel *>{d->noofnodes1label, d->totalnodes1, d->average1, d->time1,
+                                     d->totaltime1, d->averagetime1}
+                   : QList<QLabel *>{d->noofnodes2label, d->totalnodes2, d->average2, d->time2,
+                                     d->totaltime2, d->averagetime2};
+        QStringList texts;
+        for (QLabel *label : labels)
+            texts << label->text();
+        return texts;
+    }
+};
 
-} // namespace
-
-class SideTest : public QObject {
+class SideTest : public sidefixture {
     Q_OBJECT
     QString startdir;
 private slots:
@@ -170,7 +168,7 @@ private slots:
     {
         closewindows();
         QDir::setCurrent(startdir);
-        usetranslation({});
+        translation.use({});
     }
 
     void startdescribestheplayers()
@@ -217,20 +215,17 @@ private slots:
         QFETCH(bool, sort);
         QFETCH(bool, best);
         QFETCH(QStringList, texts);
-        playertype[0] = 1;
-        heuristic[0] = heur;
-        optmovegen[0] = opt;
-        sortmoves[0] = sort;
-        bestmovefirst[0] = best;
-        plies[0] = 5;
-        commentarydlg->showplayers();
+        gamesettings shown{.playertype = {1, 0},
+                           .players = {{.heuristic = *kindofsetting(heur), .plies = 5, .optmovegen = opt,
+                                        .sortmoves = sort, .bestmovefirst = best}}};
+        commentarydlg->showplayers(shown);
         QCOMPARE(column(0), texts);
         for (QLabel *label : {commentarydlg->ui->heuristic1label, commentarydlg->ui->selection1})
             QCOMPARE(label->size(), label->sizeHint());
 
         // Made human again, the player keeps the texts of its computer days.
-        playertype[0] = 0;
-        commentarydlg->showplayers();
+        shown.playertype[0] = 0;
+        commentarydlg->showplayers(shown);
         texts[0] = "Player 1 is human";
         QCOMPARE(column(0), texts);
     }
@@ -314,12 +309,12 @@ private slots:
         for (const QString &page : pages)
             QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/" + page, dir.filePath(page)));
         QDir::setCurrent(dir.path());
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
         Opener opener;
         cc->ui->btn_help->click();
         QTRY_COMPARE(opener.opened(), dir.filePath(opened));
         QTRY_COMPARE(runningopeners(), 0);
-        usetranslation({});
+        translation.use({});
     }
 
     // The window goes on while the opener runs (some run the browser itself
@@ -341,7 +336,7 @@ private slots:
         QCOMPARE(runningopeners(), 1);
         // A game starts and reaches the human's turn meanwhile.
         cc->ui->startbtn->click();
-        QTRY_VERIFY(live().acceptclicks);
+        QTRY_VERIFY(clicks().acceptclicks);
         QCOMPARE(runningopeners(), 1);
         opener.release();
         handledopenersend();
@@ -384,13 +379,13 @@ private slots:
             QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/" + page, dir.filePath(page)));
         QDir::setCurrent(dir.path());
         expected.replace("DIR", dir.path());
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
         Opener fake(opener != 0);
         fake.exitwith(3);
         if (opener == 2)
             fake.quiet();
         cc->ui->startbtn->click();
-        QTRY_VERIFY(live().acceptclicks);
+        QTRY_VERIFY(clicks().acceptclicks);
         const QString board = boardtext();
         // Away from the screen's centre, where a box would open by itself.
         cc->move(137, 23);
@@ -437,7 +432,7 @@ private slots:
         // Without a page there is nothing to hand over.
         QCOMPARE(fake.opened(), pages.isEmpty() || opener == 0 ? QString() : dir.filePath(pages.last()));
         QTRY_COMPARE(runningopeners(), 0);
-        QVERIFY(live().acceptclicks);
+        QVERIFY(clicks().acceptclicks);
         QCOMPARE(boardtext(), board);
     }
 

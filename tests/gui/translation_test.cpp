@@ -26,7 +26,6 @@
 #include "config.h"
 #include "guitest.h"
 #include "language.h"
-#include "state.h"
 #include "widgets.h"
 
 namespace {
@@ -244,55 +243,57 @@ QStringList lonecharacters(QWidget *form)
     return out;
 }
 
-// The widest texts the windows show in a game: both players described as
-// the computer, statistics with many digits, each result.
-QStringList clippedinplay()
-{
-    QStringList out;
-    out << clipped(cc) << clipped(ConfigDlg) << clipped(AboutDlg);
-    out << lonecharacters(AboutDlg) << lonecharacters(commentarydlg);
-    // Every text of the main window's two status lines.
-    for (const char *status : {"Player %d First Move", "Player %d Second Move", "Player %d move over",
-                               "Computer Player %d Thinking", "Computer Player %d Moved",
-                               "Computer Player %d cannot move"}) {
-        cc->setstatus(formatted(QCoreApplication::translate("turncontroller", status), 2));
-        out << clipped(cc);
-    }
-    for (const char *state : {"Game in Progress : Yes", "Game Paused", "Player 1 Wins !!", "Player 2 wins !!"}) {
-        cc->setgamestate(QCoreApplication::translate("turncontroller", state));
-        out << clipped(cc);
-    }
-    for (int p = 0; p < 2; p++)
-        playertype[p] = 1;
-    commentarydlg->showplayers();
-    // Counts as a long game makes them, and the largest the counters hold.
-    const nodecount most = std::numeric_limits<nodecount>::max();
-    const int longest = std::numeric_limits<int>::max();
-    for (const auto &[nodes, total, moves, time] :
-         {std::tuple{nodecount{9999999}, nodecount{99999999}, 10, 99999},
-          std::tuple{nodecount{123456789012}, nodecount{999999999999}, 1, 99999999},
-          std::tuple{most, most, 1, longest}}) {
-        for (char side : {'o', 'r'})
-            commentarydlg->showstats(side, nodes, total, moves, time, time);
-        for (gameresult result : {gameresult::inprogress, gameresult::player1won, gameresult::player2won}) {
-            commentarydlg->showresult(result);
-            out << clipped(commentarydlg) << overlapping(commentarydlg) << lonecharacters(commentarydlg);
-        }
-    }
-    playertype[0] = 0;
-    commentarydlg->showplayers();
-    out << clipped(commentarydlg);
-    return out;
-}
-
 } // namespace
 
-class TranslationTest : public QObject {
+class translationfixture : public guitest {
+protected:
+    // The widest texts the windows show in a game: both players described as
+    // the computer, statistics with many digits, each result.
+    QStringList clippedinplay()
+    {
+        QStringList out;
+        out << clipped(cc) << clipped(ConfigDlg) << clipped(AboutDlg);
+        out << lonecharacters(AboutDlg) << lonecharacters(commentarydlg);
+        // Every text of the main window's two status lines.
+        for (const char *status : {"Player %d First Move", "Player %d Second Move", "Player %d move over",
+                                   "Computer Player %d Thinking", "Computer Player %d Moved",
+                                   "Computer Player %d cannot move"}) {
+            cc->setstatus(formatted(QCoreApplication::translate("turncontroller", status), 2));
+            out << clipped(cc);
+        }
+        for (const char *state : {"Game in Progress : Yes", "Game Paused", "Player 1 Wins !!", "Player 2 wins !!"}) {
+            cc->setgamestate(QCoreApplication::translate("turncontroller", state));
+            out << clipped(cc);
+        }
+        gamesettings computers{.playertype = {1, 1}};
+        commentarydlg->showplayers(computers);
+        // Counts as a long game makes them, and the largest the counters hold.
+        const nodecount most = std::numeric_limits<nodecount>::max();
+        const int longest = std::numeric_limits<int>::max();
+        for (const auto &[nodes, total, moves, time] :
+             {std::tuple{nodecount{9999999}, nodecount{99999999}, 10, 99999},
+              std::tuple{nodecount{123456789012}, nodecount{999999999999}, 1, 99999999},
+              std::tuple{most, most, 1, longest}}) {
+            for (char side : {'o', 'r'})
+                commentarydlg->showstats(side, nodes, total, moves, time, time);
+            for (gameresult result : {gameresult::inprogress, gameresult::player1won, gameresult::player2won}) {
+                commentarydlg->showresult(result);
+                out << clipped(commentarydlg) << overlapping(commentarydlg) << lonecharacters(commentarydlg);
+            }
+        }
+        computers.playertype[0] = 0;
+        commentarydlg->showplayers(computers);
+        out << clipped(commentarydlg);
+        return out;
+    }
+};
+
+class TranslationTest : public translationfixture {
     Q_OBJECT
 private slots:
     void cleanup()
     {
-        usetranslation({});
+        translation.use({});
     }
 
     void languagechoice_data()
@@ -369,14 +370,14 @@ private slots:
     void complete_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : translatedlanguages)
+        for (const char *language : translatedlanguages)
             QTest::newRow(qPrintable(language)) << language;
     }
     void complete()
     {
         QFETCH(QString, language);
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
-        QCOMPARE(currentlanguage(), language);
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
+        QCOMPARE(translation.current(), language);
         const QList<message> messages = readts(language);
         QVERIFY(messages.size() > 50);
         for (const message &m : messages) {
@@ -420,7 +421,7 @@ private slots:
     void fits()
     {
         QFETCH(QString, language);
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
         openwindows();
         if (!language.isEmpty())
             QVERIFY(cc->ui->startbtn->text() != "Start" || language == "de");
@@ -431,7 +432,7 @@ private slots:
 
     void englishunchanged()
     {
-        usetranslation({});
+        translation.use({});
         openwindows();
         QCOMPARE(cc->windowTitle(), QString("Chinese Checkers"));
         QCOMPARE(cc->ui->btnConfigure->text(), QString("Configure"));

@@ -17,7 +17,6 @@
 #include "guitest.h"
 #include "board.h"
 #include "player.h"
-#include "state.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ int pixelheight(QWidget *w)
 
 } // namespace
 
-class WindowsTest : public QObject {
+class WindowsTest : public guitest {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -129,13 +128,13 @@ private slots:
         QVERIFY(!ConfigDlg->isVisible());
         QVERIFY(!commentarydlg->isVisible());
         QVERIFY(!AboutDlg->isVisible());
-        QCOMPARE(live().currentplayer, 0);
-        QCOMPARE(live().selectedcell, -1);
-        QVERIFY(!live().acceptclicks && !live().pieceselected && !live().humanmoved && !live().gameinprogress && !live().paused);
+        QCOMPARE(live().currentplayer(), 0);
+        QCOMPARE(clicks().selectedcell, -1);
+        QVERIFY(!clicks().acceptclicks && !clicks().pieceselected && !clicks().humanmoved && !live().gameinprogress && !live().paused);
 
         // The board holds the initial position but nothing is drawn yet, and a
         // repaint of the window draws nothing either.
-        QCOMPARE(live().cells[4], 'r');
+        QCOMPARE(live().cells()[4], 'r');
         QCOMPARE(cc->ui->board->picture.size(), QSize(465, 445));
         QImage blank(465, 445, QImage::Format_RGB32);
         blank.fill(Qt::white);
