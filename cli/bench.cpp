@@ -13,7 +13,6 @@
 #include "board.h"
 #include "bounds.h"
 #include "cli.h"
-#include "match.h"
 #include "positions.h"
 #include "game.h"
 #include "player.h"
@@ -83,7 +82,7 @@ void depthpersecond(const playersettings &s, const gamerules &rules)
                 least, most, static_cast<double>(searched) / n);
 }
 
-int runbench(playersettings player, const gamerules &rules, bool persecond)
+int runbench(playersettings player, const gamerules &rules, bool persecond, standardoutput &out)
 {
     const int positions = static_cast<int>(benchpositions::midgame().size());
     std::printf("%d built-in mid-game positions, \"%s\", searched as %s at 1 to %d plies;\n"
@@ -100,7 +99,7 @@ int runbench(playersettings player, const gamerules &rules, bool persecond)
                     f.seconds > 0 ? f.nodes / f.seconds : 0, f.seconds * 1000 / positions,
                     f.worst * 1000);
         // Deeper searches that cannot be shown are not worth running.
-        if (outputfailed())
+        if (out.failed())
             return exitfailed;
     }
     if (persecond && player.heuristic == playerkind::expert)
@@ -152,5 +151,7 @@ command addbench(CLI::App &tool)
     addrules(*bench, *rules,
              translated(QT_TRANSLATE_NOOP("cli", "the rules the positions are played by: classic (the default) or "
                                                  "tournament")));
-    return {bench, [player, rules, persecond] { return runbench(*player, *rules, *persecond); }};
+    return {bench, [player, rules, persecond](standardoutput &out) {
+                return runbench(*player, *rules, *persecond, out);
+            }};
 }

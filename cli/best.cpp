@@ -78,8 +78,9 @@ std::string example()
     return translated(
         QT_TRANSLATE_NOOP("cli", "A line that is not such a position gets an error on standard error that\n"
                                  "names its line number; it is skipped, the lines after it are answered, and\n"
-                                 "the run ends with status 2. A line longer than %1 bytes ends the reading\n"
-                                 "there. Bad options give status 2 before anything is read.\n"
+                                 "the run ends with status 2, also for a line longer than %1 bytes, which is\n"
+                                 "passed over in constant memory. Bad options give status 2 before anything\n"
+                                 "is read.\n"
                                  "\n"
                                  "Example, the initial position with Player 1 to move:\n"
                                  "  echo 'o %2' | \\\n"
@@ -91,14 +92,17 @@ std::string example()
 
 // The depth of --plies, as the game's dialog takes it: 1 or less searches
 // one ply, more than the game's bound is refused.
-const CLI::Validator dialogplies(
-    [](std::string &text) {
-        int value = 0;
-        if (!CLI::detail::lexical_cast(text, value) || value > maxplies)
-            return "Value " + text + " not a whole number of at most " + std::to_string(maxplies);
-        return std::string();
-    },
-    "INT<=" + std::to_string(maxplies));
+CLI::Validator dialogplies()
+{
+    return CLI::Validator(
+        [](std::string &text) {
+            int value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || value > maxplies)
+                return "Value " + text + " not a whole number of at most " + std::to_string(maxplies);
+            return std::string();
+        },
+        "INT<=" + std::to_string(maxplies));
+}
 
 // The line for a position already over: the game's result in the words of
 // the tool's output, which stay English.
@@ -129,7 +133,7 @@ std::string overline(const game &g)
     return {};
 }
 
-int answer(const playersettings &settings, const gamerules &rules)
+int answer(const playersettings &settings, const gamerules &rules, standardoutput &out)
 {
     const std::unique_ptr<player> computer = makeplayer(settings);
     const std::atomic<bool> never{false};
@@ -143,12 +147,15 @@ int answer(const playersettings &settings, const gamerules &rules)
     for (linereader::result got; (got = reader.next(line)) != linereader::end;) {
         ++lineno;
         if (got == linereader::toolong) {
-            // Not lines of text: reading on could take all the memory, or
-            // never end.
+            // Skipped like any other bad line, without keeping it: a line
+            // can be longer than the memory.
             std::fprintf(stderr,
                          "chinesecheckers-cli best: line %ld: longer than %zu bytes; a position is %d\n",
                          lineno, positionlinelimit, boardsize + 2);
-            return exitusage;
+            badinput = true;
+            if (!reader.skipline())
+                break;
+            continue;
         }
         position pos;
         std::string error;
@@ -163,7 +170,7 @@ int answer(const playersettings &settings, const gamerules &rules)
         if (position.result().over()) {
             // A finished game has no move to answer with.
             std::printf("%s\n", overline(position).c_str());
-            if (outputfailed())
+            if (out.failed())
                 return exitfailed;
             continue;
         }
@@ -177,7 +184,7 @@ int answer(const playersettings &settings, const gamerules &rules)
             std::fprintf(stderr, "chinesecheckers-cli best: line %ld: %s\n", lineno,
                          overflowreport(n).c_str());
         // Answers that cannot be written are not worth searching for.
-        if (outputfailed())
+        if (out.failed())
             return exitfailed;
     }
     if (std::ferror(stdin))
@@ -206,7 +213,7 @@ command addbest(CLI::App &tool)
         addnumber(*best, "--plies", player->plies,
                   translated(QT_TRANSLATE_NOOP("cli", "search depth in plies, at most %1; 1 or less searches one ply"),
                              {std::to_string(maxplies)}))
-            ->check(dialogplies);
+            ->check(dialogplies());
     CLI::Option *off[] = {
         best->add_flag("--no-optmovegen")
             ->description(translated(QT_TRANSLATE_NOOP("cli", "switch off \"%1\" (search backward moves too)"),
@@ -229,13 +236,13 @@ command addbest(CLI::App &tool)
             throw CLI::RequiredError("--player (or --heuristic with --plies)");
     });
 
-    return {best, [=] {
+    return {best, [=](standardoutput &out) {
                 if (!byname->count()) {
                     player->heuristic = *kindofsetting(*setting);
                     player->optmovegen = !off[0]->count();
                     player->sortmoves = !off[1]->count();
                     player->bestmovefirst = !off[2]->count();
                 }
-                return answer(*player, *rules);
+                return answer(*player, *rules, out);
             }};
 }

@@ -108,7 +108,7 @@ std::string endtext(const outcome &end)
 
 class engine {
 public:
-    explicit engine(const playersettings &s) : settings(s) {}
+    engine(const playersettings &s, standardoutput &out) : out(out), settings(s) {}
     ~engine() { halt(); }
     engine(const engine &) = delete;
     engine &operator=(const engine &) = delete;
@@ -156,7 +156,7 @@ private:
             return;
         std::fputs(line.c_str(), stdout);
         std::fputc('\n', stdout);
-        failed = outputfailed();
+        failed = out.failed();
     }
 
     void complain(const std::string &what) { say("info string " + what); }
@@ -443,6 +443,7 @@ private:
         std::vector<positionkey> keys;
     };
 
+    standardoutput &out;    // under output
     std::mutex output;
     bool quitting = false; // under output
     bool failed = false;   // under output: a write to standard output failed
@@ -530,8 +531,8 @@ command addccp(CLI::App &tool)
     ccp->footer(description() + "\n" + conversation());
     addplayer(*ccp, "--player", *player,
               translated(QT_TRANSLATE_NOOP("cli", "the player, as in match (default %1)"), {defaultplayer}));
-    return {ccp, [player] {
-                engine e(*player);
+    return {ccp, [player](standardoutput &out) {
+                engine e(*player, out);
                 return e.run();
             }};
 }

@@ -9,20 +9,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "match.h"
 #include "player.h"
 #include "rules.h"
 #include "settings.h"
+#include "tool.h"
 
-// The tool's exit statuses, the same for every command. A write to a closed
-// pipe (`| head`) is a failed write like any other: the tool ignores SIGPIPE,
-// says what it could not write and ends with exitfailed.
-enum exitstatus : int {
-    exitok = 0,     // done
-    exitfailed = 1, // a read or write failed, or the run could not go on
-    exitusage = 2,  // a bad command line, or input the command cannot read
-};
-// The same table for the users, at the end of every --help.
+// The table of exit statuses (tool.h) for the users, at the end of every --help.
 extern const char exitstatustext[];
 
 // A text of the help in the user's language, once main has loaded its
@@ -35,9 +27,27 @@ std::string translated(const char *text, const std::vector<std::string> &values 
 // the user's language.
 std::string playerstext(const char *text);
 
+// Standard output as one run of the tool writes it: whether a write to it
+// has failed, and why. The tool reports the failure, with its reason, when
+// the command returns; a command only stops early.
+class standardoutput {
+public:
+    // closed: the caller closed it (`>&-`), and every write to it fails.
+    explicit standardoutput(bool closed = false);
+    // Flushes it; true once a write to it has failed, and from then on.
+    bool failed();
+    // errno of the first write that failed (0: reason unknown).
+    int error() const { return reason; }
+
+private:
+    bool closed, broken = false;
+    int reason = 0;
+};
+
 struct command {
     CLI::App *parser;
-    std::function<int()> run;
+    // Runs the command, writing to out; returns its exit status.
+    std::function<int(standardoutput &out)> run;
 };
 
 // A read or write of what ("standard output", "'games.csv'") that failed
@@ -46,24 +56,9 @@ struct command {
 int streamfailure(const std::string &command, const char *action, const std::string &what,
                   int error);
 
-// Flushes standard output; true once a write to it has failed, and from
-// then on. The tool reports the failure, with its reason, when the command
-// returns; a command only stops early.
-bool outputfailed();
-
-// The tool: reads the command line and, when run is set, runs the command it
-// names; returns the exit status. Without run it only reads: exitok for a
-// good command line (or --help and --version, which it prints), exitusage
-// for a bad one.
-int runtool(int argc, char **argv, bool run = true);
-
 // The tool's parser: its description, --help and --version, the commands
 // and their options, as runtool reads the command line with it.
 std::vector<command> maketool(CLI::App &tool);
-
-// The tool's manual page in roff, made from that parser, so that it names
-// every command and option the tool takes.
-std::string manpage();
 
 command addbest(CLI::App &tool);
 command addmatch(CLI::App &tool);
@@ -73,7 +68,7 @@ command addladder(CLI::App &tool);
 command addbench(CLI::App &tool);
 command addccp(CLI::App &tool);
 
-// A numeric option of a command, read in decimal (see decimal in match.h).
+// A numeric option of a command, read in decimal (see decimal in player.h).
 template <typename T>
 CLI::Option *addnumber(CLI::App &command, const std::string &name, T &value, const std::string &help)
 {
@@ -81,10 +76,15 @@ CLI::Option *addnumber(CLI::App &command, const std::string &name, T &value, con
 }
 
 // A player in the tool's notation, H<1-6>[:<plies>][,noopt][,nosort][,nobest][,ms=N][,nodes=N]
-// (see parseplayer in match.h), as the value of option name; a bad one is
+// (see parseplayer in player.h), as the value of option name; a bad one is
 // refused naming the option and what is wrong.
 CLI::Option *addplayer(CLI::App &command, const std::string &name, playersettings &player,
                        const std::string &help);
+
+struct sprtsetup;
+// The --sprt option of a command, elo0,elo1,alpha,beta (elo.h), read into
+// test; text is what the user wrote, "" without the option.
+CLI::Option *addsprt(CLI::App &command, std::string &text, sprtsetup &test);
 
 // The rules a command plays by, as --rules classic|tournament (a profile's
 // notation, rules.h): rules becomes that profile's; left as it is without

@@ -10,6 +10,22 @@ constexpr double z95 = 1.959963984540054; // two-sided 95 % of the normal distri
 constexpr double notanumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
+// Elo of a score (0..1) under the logistic model; infinite at 0 and 1.
+double elofromscore(double score)
+{
+    if (score <= 0)
+        return -inf;
+    if (score >= 1)
+        return inf;
+    return 400 * std::log10(score / (1 - score));
+}
+
+// The expected score of an Elo difference.
+double scorefromelo(double elo)
+{
+    return 1 / (1 + std::pow(10.0, -elo / 400));
+}
+
 // The interval of a mean score with the given variance of one observation
 // over n observations, turned into Elo.
 eloestimate estimate(double score, double variance, double n)
@@ -26,18 +42,18 @@ eloestimate estimate(double score, double variance, double n)
 
 } // namespace
 
-double elofromscore(double score)
+double scoreof(int wins, int losses, int draws, double scale)
 {
-    if (score <= 0)
-        return -inf;
-    if (score >= 1)
-        return inf;
-    return 400 * std::log10(score / (1 - score));
+    const int n = wins + losses + draws;
+    return n == 0 ? notanumber : scale * (wins + 0.5 * draws) / n;
 }
 
-double scorefromelo(double elo)
+long long paircount(const pentanomial &pairs)
 {
-    return 1 / (1 + std::pow(10.0, -elo / 400));
+    long long n = 0;
+    for (long long count : pairs)
+        n += count;
+    return n;
 }
 
 elodifference elo(int wins, int losses, int draws)
@@ -51,7 +67,7 @@ elodifference elo(int wins, int losses, int draws)
         e.score = e.difference = e.margin = notanumber;
         return e;
     }
-    const double s = (wins + 0.5 * draws) / n;
+    const double s = scoreof(wins, losses, draws);
     const double variance =
         (wins * (1 - s) * (1 - s) + losses * s * s + draws * (0.5 - s) * (0.5 - s)) / n;
     static_cast<eloestimate &>(e) = estimate(s, variance, n);
@@ -60,11 +76,10 @@ elodifference elo(int wins, int losses, int draws)
 
 eloestimate pentanomialelo(const pentanomial &pairs)
 {
-    double n = 0, total = 0;
-    for (int k = 0; k < 5; ++k) {
-        n += static_cast<double>(pairs[k]);
+    const double n = static_cast<double>(paircount(pairs));
+    double total = 0;
+    for (int k = 0; k < 5; ++k)
         total += static_cast<double>(pairs[k]) * k / 4;
-    }
     if (n == 0)
         return {notanumber, notanumber, notanumber};
     const double s = total / n;
@@ -111,10 +126,7 @@ sprtstate sprt(const sprtsetup &setup, const pentanomial &pairs)
         count[k] = pairs[k] ? static_cast<double>(pairs[k]) : 1e-3;
         n += count[k];
     }
-    bool any = false;
-    for (long long c : pairs)
-        any = any || c > 0;
-    if (!any)
+    if (paircount(pairs) == 0)
         return st;
 
     // The distribution nearest to the observed one (in likelihood) whose

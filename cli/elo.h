@@ -8,10 +8,11 @@
 #include <array>
 #include <string>
 
-// Elo of a score (0..1) under the logistic model; infinite at 0 and 1.
-double elofromscore(double score);
-// The expected score of an Elo difference.
-double scorefromelo(double elo);
+// What wins, losses and draws score, (w + d/2) / n, on a scale of 1 (the
+// score an Elo difference comes from) or 100 (a percentage: scaled before
+// the division, which is how the tool has always rounded it); NaN without
+// a game.
+double scoreof(int wins, int losses, int draws, double scale = 1);
 
 // An Elo difference with the half-width of its 95 % confidence interval.
 // The difference is infinite when one side scored everything; the half-width
@@ -33,6 +34,8 @@ elodifference elo(int wins, int losses, int draws);
 // pairs[0] lost both games, pairs[4] won both, pairs[2] a win and a loss or
 // two draws.
 using pentanomial = std::array<long long, 5>;
+// The number of pairs.
+long long paircount(const pentanomial &pairs);
 // The Elo difference from the pairs' own spread (as fastchess computes it):
 // a pair is one observation, so the correlation of the two games of an
 // opening does not make the interval narrower than it is.

@@ -13,8 +13,10 @@
 
 #include "cli.h"
 #include "elo.h"
-#include "match.h"
 #include "matchjobs.h"
+#include "matchoutputs.h"
+#include "matchrun.h"
+#include "matchtally.h"
 
 namespace {
 
@@ -28,90 +30,71 @@ struct ladderoptions {
     int jobs = availablecores();
 };
 
-// A player's pairs from its own side: the tally counts them for the first
-// player, so the second player's are the other way round.
-pentanomial fromside(const pentanomial &pairs, bool first)
-{
-    if (first)
-        return pairs;
-    return {pairs[4], pairs[3], pairs[2], pairs[1], pairs[0]};
-}
+// A pairing's progress on standard error, when it is a terminal.
+class pairingprogress : public matchoutput {
+public:
+    pairingprogress(const std::string &first, const std::string &second, int games)
+        : first(first), second(second), games(games)
+    {
+    }
+    void tick(int done) override
+    {
+        if (terminal)
+            std::fprintf(stderr, "\r\033[K%s against %s: %d of %d games", first.c_str(), second.c_str(), done,
+                         games);
+    }
+    void game(const matchsetup &, const gameresult &) override {}
+    void end(const matchsetup &, const matchtally &, const sprtsetup *) override {}
+    // Before anything else is written to the terminal.
+    void clear()
+    {
+        if (terminal)
+            std::fputs("\r\033[K", stderr);
+    }
 
-std::string elocell(const eloestimate &e)
-{
-    const auto number = [](double x, bool sign) {
-        if (std::isnan(x))
-            return std::string("-");
-        if (std::isinf(x))
-            return std::string(x > 0 ? (sign ? "+inf" : "inf") : "-inf");
-        char text[32];
-        std::snprintf(text, sizeof text, sign ? "%+.0f" : "%.0f", x);
-        return std::string(text);
-    };
-    return number(e.difference, true) + " ± " + number(e.margin, false);
-}
+private:
+    const std::string &first, &second;
+    int games;
+    bool terminal = isatty(STDERR_FILENO);
+};
 
 int runladder(const ladderoptions &o)
 {
     const int n = static_cast<int>(o.players.size());
     // tallies[i][j], i < j: i the first player.
     std::vector<std::vector<matchtally>> tallies(n, std::vector<matchtally>(n));
-    const bool terminal = isatty(STDERR_FILENO);
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            matchsetup setup;
-            setup.players[0] = o.players[i];
-            setup.players[1] = o.players[j];
-            setup.maxmoves = o.maxmoves;
-            setup.openingplies = o.openingplies;
-            setup.seed = o.seed;
-            std::string error;
-            matchtally &t = tallies[i][j];
-            const bool played = playgames(
-                setup, o.games, o.jobs,
-                [&](int, const gameresult &g) {
-                    t.add(g);
-                    return true;
-                },
-                [&](int done) {
-                    if (terminal)
-                        std::fprintf(stderr, "\r\033[K%s against %s: %d of %d games", o.names[i].c_str(),
-                                     o.names[j].c_str(), done, o.games);
-                },
-                error);
-            if (terminal)
-                std::fputs("\r\033[K", stderr);
-            if (!played) {
-                std::fprintf(stderr, "chinesecheckers-cli ladder: %s\n", error.c_str());
+            const matchsetup setup{.players = {o.players[i], o.players[j]},
+                                   .maxmoves = o.maxmoves,
+                                   .openingplies = o.openingplies,
+                                   .seed = o.seed};
+            pairingprogress progress(o.names[i], o.names[j], o.games);
+            matchoutput *const outputs[] = {&progress};
+            const matchrun run = runmatch(setup, o.games, o.jobs, nullptr, outputs, tallies[i][j]);
+            progress.clear();
+            if (run.end != matchend::played) {
+                std::fprintf(stderr, "chinesecheckers-cli ladder: %s\n", run.error.c_str());
                 return exitfailed;
             }
         }
     }
+    // The results of p against q, from p's side.
+    const auto against = [&](int p, int q) { return p < q ? tallies[p][q].of(0) : tallies[q][p].of(1); };
 
     struct row {
         int player;
-        pentanomial pairs{};
-        int wins = 0, losses = 0, unfinished = 0;
-        eloestimate elo;
+        results total{}; // against the field
+        eloestimate elo{};
     };
     std::vector<row> rows;
     for (int p = 0; p < n; ++p) {
-        row r;
-        r.player = p;
-        for (int q = 0; q < n; ++q) {
-            if (q == p)
-                continue;
-            const bool first = p < q;
-            const matchtally &t = first ? tallies[p][q] : tallies[q][p];
-            const pentanomial mine = fromside(t.pairs, first);
-            for (int k = 0; k < 5; ++k)
-                r.pairs[k] += mine[k];
-            const playertally &me = t.player[first ? 0 : 1];
-            r.wins += me.wins;
-            r.losses += me.losses;
-            r.unfinished += me.unfinished;
-        }
-        r.elo = pentanomialelo(r.pairs);
+        row r{.player = p};
+        for (int q = 0; q < n; ++q)
+            if (q != p)
+                r.total += against(p, q);
+        // From the pairs alone, as the table says; none without a complete pair.
+        r.elo = pentanomialelo(r.total.pairs);
         rows.push_back(r);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const row &a, const row &b) {
@@ -136,16 +119,13 @@ int runladder(const ladderoptions &o)
     std::printf("\n");
     for (const row &r : rows) {
         std::printf("| %s | %s | %.1f %% | %d | %d | %d |", o.names[r.player].c_str(),
-                    elocell(r.elo).c_str(), 100 * r.elo.score, r.wins, r.losses, r.unfinished);
+                    elotext(r.elo, 0, " ± ").c_str(), 100 * r.elo.score, r.total.wins, r.total.losses,
+                    r.total.unfinished);
         for (const row &c : rows) {
-            if (c.player == r.player) {
+            if (c.player == r.player)
                 std::printf(" - |");
-                continue;
-            }
-            const bool first = r.player < c.player;
-            const matchtally &t = first ? tallies[r.player][c.player] : tallies[c.player][r.player];
-            const playertally &me = t.player[first ? 0 : 1];
-            std::printf(" %.1f %% |", 100 * (me.wins + 0.5 * me.unfinished) / std::max(t.games, 1));
+            else
+                std::printf(" %.1f %% |", against(r.player, c.player).score(100));
         }
         std::printf("\n");
     }
@@ -213,5 +193,5 @@ command addladder(CLI::App &tool)
         if (o->openingplies >= o->maxmoves)
             throw CLI::ValidationError("--random-opening", "must be smaller than --max-moves");
     });
-    return {ladder, [o] { return runladder(*o); }};
+    return {ladder, [o](standardoutput &) { return runladder(*o); }};
 }

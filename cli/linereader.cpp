@@ -14,3 +14,12 @@ linereader::result linereader::next(std::string &text)
         text.push_back(static_cast<char>(c));
     }
 }
+
+bool linereader::skipline()
+{
+    // A byte at a time without the stream's lock: a line may be long.
+    for (int c; (c = getc_unlocked(in)) != EOF;)
+        if (c == '\n')
+            return true;
+    return false;
+}

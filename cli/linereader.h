@@ -1,5 +1,6 @@
 // Lines of text read in bounded memory, whatever arrives: a line longer than
-// its reader's limit is refused as soon as the limit is passed.
+// its reader's limit is refused as soon as the limit is passed, and its
+// reader may then pass over the rest of it to the next line.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,10 @@ public:
     // than limit bytes arrive without a line end; text then holds those. end
     // at the end of the stream or when reading fails (see ferror).
     result next(std::string &text);
+    // After toolong: reads on to the end of that line, keeping nothing, so
+    // that next reads the line after it. False when the stream ends (or
+    // reading fails) first.
+    bool skipline();
 
 private:
     std::FILE *in;

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "cli.h"
 #include "language.h"
+#include "tool.h"
 
 int main(int argc, char **argv)
 {
@@ -16,13 +16,14 @@ int main(int argc, char **argv)
     char name[] = "chinesecheckers-cli";
     char *coreargv[] = {name, nullptr};
     std::optional<QCoreApplication> application;
-    if (const QString language = translationfor(wantedlanguages()); !language.isEmpty()) {
+    translations language;
+    if (const QString wanted = translationfor(wantedlanguages()); !wanted.isEmpty()) {
         application.emplace(coreargc, coreargv);
         // Qt takes the C library's locale from the environment; the tool's
         // numbers, machine-readable output and error messages stay as the
         // "C" locale writes them.
         std::setlocale(LC_ALL, "C");
-        usetranslation(language);
+        language.use(wanted);
     }
     return runtool(argc, argv);
 }

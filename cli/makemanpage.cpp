@@ -1,7 +1,7 @@
 // Writes the tool's manual page (roff) to standard output, for the build.
 #include <cstdio>
 
-#include "cli.h"
+#include "tool.h"
 
 int main()
 {

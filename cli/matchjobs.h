@@ -1,5 +1,5 @@
 // A match's games shared out over threads of this process. Each thread
-// plays whole games with a searcher of its own; the searches share nothing,
+// plays whole games with players of its own; the players share nothing,
 // so a game is the same whichever thread plays it, and the games come back
 // in the order of their numbers.
 #pragma once
@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "match.h"
+#include "matchplay.h"
 
 // The number of processors this process may run on (at least 1).
 int availablecores();

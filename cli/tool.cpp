@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,39 +14,62 @@
 #include <QString>
 
 #include "cli.h"
-#include "match.h"
+#include "player.h"
 #include "stdstreams.h"
+#include "terminaltext.h"
 #include "version.h"
 
 namespace {
 
 const char toolname[] = "chinesecheckers-cli";
 
-// Columns a text takes on a terminal: East Asian wide characters two, any
-// other character one (UTF-8 continuation bytes none).
-std::size_t columns(const std::string &text)
+// A word of a value's name as CLI11 writes it, in the user's language.
+std::string valueword(const std::string &word)
 {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80)
-            continue;
-        char32_t code = byte;
-        if (byte >= 0xE0 && i + 2 < text.size())
-            code = (byte & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F);
-        const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
-                          (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
-                          (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
-                          (code >= 0xFFE0 && code <= 0xFFE6) || byte >= 0xF0;
-        width += wide ? 2 : 1;
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("cli", "INT"),    QT_TRANSLATE_NOOP("cli", "UINT"), QT_TRANSLATE_NOOP("cli", "TEXT"),
+        QT_TRANSLATE_NOOP("cli", "PLAYER"), QT_TRANSLATE_NOOP("cli", "FILE"),
+    };
+    for (const char *w : words)
+        if (word == w)
+            return translated(w);
+    return word;
+}
+
+// The value an option takes, as the help names it: CLI11's type and checks
+// ("INT:INT in [1 - 100000]", "TEXT:PLAYER", "K:INT in [1 - 1000000000]")
+// read as one name with its range ("INT in [1 - 100000]", "PLAYER",
+// "K in [1 - 1000000000]"), in the user's language.
+std::string valuename(const CLI::Option *option)
+{
+    std::vector<std::string> parts;
+    const std::string full = option->get_type_name();
+    for (std::size_t start = 0; start <= full.size();) {
+        const std::size_t end = std::min(full.find(':', start), full.size());
+        parts.push_back(full.substr(start, end - start));
+        start = end + 1;
     }
-    return width;
+    if (parts.size() > 1 && parts[0] == "TEXT")
+        parts.erase(parts.begin());
+    const std::string name = valueword(parts[0]);
+    std::string out = name;
+    static const std::regex range(R"(([A-Z]+) in \[(.*) - (.*)\])"), atmost(R"(([A-Z]+)<=(.*))");
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        std::smatch m;
+        if (std::regex_match(parts[k], m, range))
+            out = translated(QT_TRANSLATE_NOOP("cli", "%1 in [%2 - %3]"), {name, m[2], m[3]});
+        else if (std::regex_match(parts[k], m, atmost))
+            out = name + "<=" + m[2].str();
+        else
+            out += ":" + parts[k];
+    }
+    return out;
 }
 
 // The help in the user's language: CLI11's own words (group names, usage,
-// the labels beside an option) translated, and an option's description
-// lined up by the columns its name takes, which a translated label may take
-// in wide characters.
+// the labels beside an option, the names of values) translated, and every
+// description fitted to the terminal's width by the columns its text takes
+// there, which a translation may take in wide characters.
 class helpformat : public CLI::Formatter {
 public:
     helpformat()
@@ -72,19 +96,63 @@ public:
         return CLI::Formatter::make_help(app, std::move(name), mode);
     }
 
-    // CLI11 keeps an option's Needs and Excludes in sets ordered by where
-    // the options lie in memory: listed here in the order the command
-    // declares them, the same in every run and every language.
+    std::string make_description(const CLI::App *app) const override
+    {
+        const std::string text = app->get_description();
+        return text.empty() ? text : fittext(text, width) + "\n";
+    }
+
+    std::string make_usage(const CLI::App *app, std::string name) const override
+    {
+        std::string line = CLI::Formatter::make_usage(app, std::move(name));
+        line.pop_back();
+        return fittext(line, width) + "\n";
+    }
+
+    std::string make_footer(const CLI::App *app) const override
+    {
+        const std::string text = app->get_footer();
+        return text.empty() ? text : fittext(text, width) + "\n";
+    }
+
+    std::string make_subcommand(const CLI::App *command) const override
+    {
+        return listentry("  " + command->get_display_name(true), command->get_description(), column_width_, width);
+    }
+
+    // An argument is named by its value (FILE, PLAYER), in the user's
+    // language.
+    std::string make_option_name(const CLI::Option *option, bool positional) const override
+    {
+        return positional ? valueword(option->get_name(true, false)) : option->get_name(false, true);
+    }
+
+    // In the usage line: an argument that takes several values is followed
+    // by "...".
+    std::string make_option_usage(const CLI::Option *option) const override
+    {
+        const std::string name = make_option_name(option, true) + (option->get_expected_max() > 1 ? "..." : "");
+        return option->get_required() ? name : "[" + name + "]";
+    }
+
+    // The value's name (an argument's only where it says more than the
+    // argument's name), "..." for several values, REQUIRED, and what the
+    // option needs and excludes, listed in the order the command declares
+    // them (CLI11 keeps them in sets ordered by where the options lie in
+    // memory): the same in every run and every language.
     std::string make_option_opts(const CLI::Option *option) const override
     {
-        std::string out = CLI::Formatter::make_option_opts(option);
-        const std::set<CLI::Option *> needs = option->get_needs(), excludes = option->get_excludes();
-        if (!shown || !option->get_option_text().empty() || (needs.empty() && excludes.empty()))
-            return out;
-        const std::string needslabel = " " + get_label("Needs") + ":";
-        const std::string excludeslabel = " " + get_label("Excludes") + ":";
-        out.erase(out.rfind(needs.empty() ? excludeslabel : needslabel));
-        const std::vector<const CLI::Option *> declared = shown->get_options();
+        std::string out;
+        if (option->get_type_size() != 0) {
+            const std::string value = valuename(option);
+            if (!value.empty() && !(option->get_positional() && value == make_option_name(option, true)))
+                out += " " + value;
+            if (option->get_expected_max() > 1)
+                out += " ...";
+            if (option->get_required())
+                out += " " + get_label("REQUIRED");
+        }
+        const std::vector<const CLI::Option *> declared = shown ? shown->get_options() : decltype(declared){};
         const auto names = [&](const std::set<CLI::Option *> &others) {
             std::string list;
             for (const CLI::Option *o : declared)
@@ -95,36 +163,23 @@ public:
                     list += " " + o->get_name();
             return list;
         };
-        if (!needs.empty())
-            out += needslabel + names(needs);
-        if (!excludes.empty())
-            out += excludeslabel + names(excludes);
+        if (!option->get_needs().empty())
+            out += " " + get_label("Needs") + ":" + names(option->get_needs());
+        if (!option->get_excludes().empty())
+            out += " " + get_label("Excludes") + ":" + names(option->get_excludes());
         return out;
     }
 
     std::string make_option(const CLI::Option *option, bool positional) const override
     {
-        const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
-        const std::string description = make_option_desc(option);
-        const std::string indent(column_width_, ' ');
-        std::string out = name;
-        if (!description.empty()) {
-            const std::size_t width = columns(name);
-            out += width >= column_width_ ? "\n" + indent : std::string(column_width_ - width, ' ');
-            for (char c : description) {
-                out += c;
-                if (c == '\n')
-                    out += indent;
-            }
-        } else if (columns(name) < column_width_) {
-            out += std::string(column_width_ - columns(name), ' ');
-        }
-        return out + "\n";
+        return listentry("  " + make_option_name(option, positional) + make_option_opts(option),
+                         make_option_desc(option), column_width_, width);
     }
 
 private:
     // The command whose help is being written.
     mutable const CLI::App *shown = nullptr;
+    const std::size_t width = terminalcolumns();
 };
 
 // A bad command line: one line naming what is wrong, the usage of the
@@ -142,19 +197,13 @@ int usageerror(const CLI::App &tool, const CLI::Formatter &format, const CLI::Pa
     return exitusage;
 }
 
-// The reason of the first failed write to standard output; closed by the
-// caller, it fails every write.
-bool outputclosed = false;
-bool outputbroken = false;
-int outputerror = 0;
-
 // Standard output written out to the end: a write that failed on the way,
 // or fails now, turns success into failure, and says so.
-int flushed(const std::string &command, int status)
+int flushed(standardoutput &out, const std::string &command, int status)
 {
-    if (!outputfailed())
+    if (!out.failed())
         return status;
-    const int failure = streamfailure(command, "write", "standard output", outputerror);
+    const int failure = streamfailure(command, "write", "standard output", out.error());
     return status ? status : failure;
 }
 
@@ -177,20 +226,22 @@ std::string playerstext(const char *text)
     return QCoreApplication::translate(playerscontext, text).toStdString();
 }
 
-bool outputfailed()
+standardoutput::standardoutput(bool closed) : closed(closed) {}
+
+bool standardoutput::failed()
 {
-    if (!outputbroken && outputclosed) {
-        outputbroken = true;
-        outputerror = EBADF;
+    if (!broken && closed) {
+        broken = true;
+        reason = EBADF;
     }
-    if (!outputbroken) {
+    if (!broken) {
         errno = 0;
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            outputbroken = true;
-            outputerror = errno;
+            broken = true;
+            reason = errno;
         }
     }
-    return outputbroken;
+    return broken;
 }
 
 int streamfailure(const std::string &command, const char *action, const std::string &what,
@@ -268,12 +319,14 @@ std::vector<command> maketool(CLI::App &tool)
 
 int runtool(int argc, char **argv, bool run)
 {
+    bool outputclosed = false;
     if (run) {
         // A closed pipe then fails the write, which each command notices and
         // reports as it does any other failed write, in one process or many.
         std::signal(SIGPIPE, SIG_IGN);
         outputclosed = holdstandardstreams();
     }
+    standardoutput out(outputclosed);
     CLI::App tool;
     const std::vector<command> commands = maketool(tool);
     // Errors stay in English, as their texts from the parser are: the usage
@@ -289,10 +342,10 @@ int runtool(int argc, char **argv, bool run)
             throw CLI::RequiredError("A command");
     } catch (const CLI::ParseError &e) {
         // --help and --version end here too, with status 0.
-        return e.get_exit_code() == 0 ? flushed("", tool.exit(e)) : usageerror(tool, format, e);
+        return e.get_exit_code() == 0 ? flushed(out, "", tool.exit(e)) : usageerror(tool, format, e);
     }
     for (const command &c : commands)
         if (c.parser->parsed())
-            return run ? flushed(c.parser->get_name(), c.run()) : exitok;
+            return run ? flushed(out, c.parser->get_name(), c.run(out)) : exitok;
     return exitusage;
 }

@@ -57,9 +57,8 @@ public:
     // the tool reads them: nothing played before it.
     game(const boardcells &cells, int tomove, const gamerules &r = {});
     // The same position reached through the positions of earlier, their
-    // keys oldest first, as a window that keeps its own history knows them,
-    // after pliesbefore plies in all, as a referee counts them: they count
-    // toward the move limit.
+    // keys oldest first, after pliesbefore plies in all, as a referee hands
+    // a game over: the plies count toward the move limit.
     game(const boardcells &cells, int tomove, const gamerules &r, const std::vector<positionkey> &earlier,
          int pliesbefore = 0);
 

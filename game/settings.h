@@ -52,6 +52,3 @@ constexpr searchlimits limitsof(const playersettings &s, int defaultmillis)
 {
     return {s.plies, s.nodes, s.millis > 0 ? s.millis : defaultmillis};
 }
-
-// The settings of player 0 or 1 as the game holds them (state.h).
-playersettings settingsof(int player);

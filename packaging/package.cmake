@@ -4,8 +4,10 @@
 # Man pages in section 6 (games), made at build time so they cannot drift
 # from the programs, and in English whatever the build's locale: the tool's
 # from its option parser (commands, options, exit statuses, examples), the
-# game's from its --help by help2man. The version comes from the project,
-# not from the program.
+# game's from its --help by help2man, with the sections of
+# packaging/<program>.h2m (SEE ALSO). The version comes from the project,
+# not from the program. Both at 80 columns, whatever the terminal's width
+# (COLUMNS).
 find_program(HELP2MAN help2man REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(ccmandir ${CMAKE_BINARY_DIR}/man)
@@ -14,11 +16,13 @@ function(cc_manpage target summary)
     set(page ${ccmandir}/${target}.6)
     add_custom_command(OUTPUT ${page}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${ccmandir}
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LANGUAGE LC_ALL=C
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LANGUAGE
+                --unset=COLUMNS LC_ALL=C
                 ${HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
-                --name=${summary} --output=${page} $<TARGET_FILE:${target}>
+                --name=${summary} --include=${CMAKE_CURRENT_LIST_DIR}/${target}.h2m --output=${page}
+                $<TARGET_FILE:${target}>
         COMMAND ${GZIP} -9nf ${page}
-        DEPENDS ${target}
+        DEPENDS ${target} ${CMAKE_CURRENT_LIST_DIR}/${target}.h2m
         COMMENT "Writing the man page of ${target}"
         VERBATIM)
     set(ccmanpages ${ccmanpages} ${page}.gz PARENT_SCOPE)
@@ -26,7 +30,7 @@ endfunction()
 set(page ${ccmandir}/chinesecheckers-cli.6)
 add_custom_command(OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ccmandir}
-    COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C $<TARGET_FILE:makemanpage> > ${page}
+    COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=COLUMNS LC_ALL=C $<TARGET_FILE:makemanpage> > ${page}
     COMMAND ${GZIP} -9nf ${page}
     DEPENDS makemanpage
     COMMENT "Writing the man page of chinesecheckers-cli"
@@ -60,9 +64,10 @@ set(CPACK_PACKAGE_CONTACT "The Chinese Checkers developers <maintainers@users.no
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese checkers against a friend or the computer")
 # CPack puts the summary first and indents this text as the control file wants.
 set(CPACK_PACKAGE_DESCRIPTION "Chinese checkers for two sides on the 121-hole six-pointed star. Each side is
-a human playing with the mouse, or the computer, which plays at random or by
-an alpha-beta search with one of four heuristics at a chosen depth. A
-commentary window shows the search's statistics.
+a human playing with the mouse or the keyboard, or the computer, which plays
+at random, by an alpha-beta search with one of four heuristics at a chosen
+depth, or as the Expert, the strongest player, which searches deeper move by
+move within a time limit. A commentary window shows the search's statistics.
 
 The command-line tool chinesecheckers-cli asks the same computer player for
 moves, plays matches between computer players and measures the search.")

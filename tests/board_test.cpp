@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gamestate.h"
 #include "testboard.h"
 
 namespace {
@@ -20,28 +21,29 @@ TEST_F(boardtest, InitialPositionHasTheCampsFilledAndTheRestOfTheStarEmpty)
     EXPECT_EQ(std::count(cells, cells + boardsize, '0'), 168);
 }
 
-// The game as the program starts it: the initial position, Player 1 to
+// The game as the window starts it: the initial position, Player 1 to
 // move, nothing selected, every flag clear, no statistics; and one line
 // builds any other.
 TEST_F(boardtest, AGameStartsFromTheInitialPositionWithNothingSelected)
 {
     const gamestate start;
-    EXPECT_EQ(start.cells, initialposition());
-    EXPECT_EQ(start.currentplayer, 0);
+    const clickstate clicks;
+    EXPECT_EQ(start.cells(), initialposition());
+    EXPECT_EQ(start.currentplayer(), 0);
     EXPECT_EQ(start.humanpiece, 0);
     EXPECT_EQ(start.computerpiece, 0);
-    EXPECT_EQ(start.selectedcell, -1);
-    EXPECT_EQ(start.fromcell, -1);
-    EXPECT_FALSE(start.acceptclicks || start.pieceselected || start.humanmoved ||
+    EXPECT_EQ(clicks.selectedcell, -1);
+    EXPECT_EQ(clicks.fromcell, -1);
+    EXPECT_FALSE(clicks.acceptclicks || clicks.pieceselected || clicks.humanmoved ||
                  start.gameinprogress || start.paused);
     EXPECT_EQ(start.nodes + start.movetime + start.totalnodes[0] + start.totalnodes[1] +
                   start.movecount[0] + start.movecount[1] + start.totaltime[0] + start.totaltime[1],
               0);
 
     const testboard b = withpieces({144}, {127});
-    const gamestate built{.cells = b, .currentplayer = 1, .paused = true};
-    EXPECT_EQ(built.cells, b);
-    EXPECT_EQ(built.currentplayer, 1);
+    const gamestate built{{.paused = true}, game(b, 1)};
+    EXPECT_EQ(built.cells(), b);
+    EXPECT_EQ(built.currentplayer(), 1);
     EXPECT_TRUE(built.paused);
     EXPECT_NE(built, start);
     EXPECT_EQ(gamestate(built), built);

@@ -1,7 +1,10 @@
 # What the shell tests share; each sources it after reading its arguments.
 # $work is a scratch folder removed on exit; fail records a failed check and
 # goes on, so that one run names every fault; finish ends the test with the
-# verdict.
+# verdict. The programs' help is written for COLUMNS, when set: the tests
+# read it at the width it has when not on a terminal, 80 columns, unless
+# they say otherwise.
+unset COLUMNS
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

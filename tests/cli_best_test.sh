@@ -181,27 +181,48 @@ run several --heuristic 3 --plies 1
 [ "$(cut -d' ' -f1-3 "$work/out" | tr '\n' ' ')" = "248 214 14 38 74 14 " ] ||
     fail "several bad lines: good lines answered as '$(cat "$work/out")'"
 
-# A line far longer than a position ends the reading as soon as it passes
-# the bound: the lines before it are answered, the rest of the input is left
-# unread, so memory stays small whatever arrives. From /dev/zero, which never
-# ends, the run ends all the same.
-{
-    printf 'o %s\n\n' "$initial"
-    head -c 2000000 /dev/zero
-    printf '\no %s\n' "$initial"
-} >"$work/in"
-left=$( { "$cli" best --heuristic 3 --plies 1 >"$work/out" 2>"$work/err"; echo $? >"$work/status"; wc -c; } <"$work/in")
-status=$(cat "$work/status")
-[ "$status" -eq 2 ] || fail "long line: exit $status, expected 2"
-[ "$(cat "$work/err")" = "chinesecheckers-cli best: line 2: empty line; expected the side (o or r), one space and 289 cell letters
-chinesecheckers-cli best: line 3: longer than 1024 bytes; a position is 291" ] ||
-    fail "long line: stderr '$(cat "$work/err")'"
-[ "$(cut -d' ' -f1-3 "$work/out")" = "248 214 14" ] || fail "long line: the first line answered as '$(cat "$work/out")'"
-[ "$left" -gt 1900000 ] || fail "long line: read on to the end of the line ($left bytes left)"
-"$cli" best --player H4:1 </dev/zero >"$work/out" 2>"$work/err"
-status=$?
-[ "$status" -eq 2 ] && grep -qF 'line 1: longer than 1024 bytes' "$work/err" ||
-    fail "/dev/zero: exit $status, stderr '$(cat "$work/err")'"
+# A line longer than 1024 bytes is skipped like any other bad line, named by
+# its number, and the lines after it are answered; wherever it stands, of
+# whatever bytes, also with no line end before the input ends.
+# bytes N BYTE: N times BYTE (given as tr takes it).
+bytes() {
+    head -c "$1" /dev/zero | tr '\0' "$2"
+}
+# name | what comes between a good first line and the rest | the rest | errors | answers
+while IFS='|' read -r name long rest errors answers; do
+    { printf 'o %s\n' "$initial"; eval "$long"; printf "$rest" "$initial"; } >"$work/in"
+    run "$name" --heuristic 3 --plies 1
+    [ "$status" -eq 2 ] || fail "$name: exit $status, expected 2"
+    [ "$(sed 's/^chinesecheckers-cli best: //' "$work/err" | tr '\n' '/')" = "$errors" ] ||
+        fail "$name: stderr '$(cat "$work/err")', expected '$errors'"
+    [ "$(cut -d' ' -f1-3 "$work/out" | tr '\n' '/')" = "$answers" ] ||
+        fail "$name: answered '$(cat "$work/out")', expected '$answers'"
+done <<'EOF2'
+2 MB of zero bytes|bytes 2000000 '\0'|\nr %s\n|line 2: longer than 1024 bytes; a position is 291/|248 214 14/38 74 14/
+one byte too long|bytes 1025 o|\nr %s\n|line 2: longer than 1024 bytes; a position is 291/|248 214 14/38 74 14/
+1024 bytes, a bad position|bytes 1024 o|\nr %s\n|line 2: expected the side (o or r), one space and 289 cell letters/|248 214 14/38 74 14/
+two in a row, then a bad line|bytes 5000 x; echo; bytes 3000 '\377'|\n\nr %s\n|line 2: longer than 1024 bytes; a position is 291/line 3: longer than 1024 bytes; a position is 291/line 4: empty line; expected the side (o or r), one space and 289 cell letters/|248 214 14/38 74 14/
+the last line, unended|printf 'r %s' "$initial"; bytes 3000 r||line 2: longer than 1024 bytes; a position is 291/|248 214 14/
+EOF2
+
+# The line skipped is not kept: best's peak memory after a line of 32 MiB is
+# that after one of 2 KiB. peakmemory BYTES: best's peak resident memory in
+# KiB once it has answered the line after BYTES zero bytes.
+peakmemory() {
+    local answer kb pid input output
+    coproc best { exec "$cli" best --player H4:1 2>/dev/null; }
+    pid=$best_PID input=${best[1]} output=${best[0]}
+    { head -c "$1" /dev/zero; printf '\no %s\n' "$initial"; } >&"$input" 2>/dev/null
+    read -r answer <&"$output"
+    kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+    eval "exec $input>&-"
+    wait "$pid"
+    [ "${answer%% *}" = 248 ] && echo "$kb"
+}
+short=$(peakmemory 2048) && long=$(peakmemory $((32 * 1024 * 1024))) ||
+    fail "a line after a long one goes unanswered"
+[ $((${long:-0} - ${short:-0})) -lt 8192 ] ||
+    fail "a line of 32 MiB took $((long - short)) KiB more memory than one of 2 KiB ($short KiB)"
 
 # Windows line ends are tolerated.
 printf 'o %s\r\n' "$initial" >"$work/in"

@@ -12,6 +12,8 @@ cli=$1
 . "$(dirname "$0")/checks.sh"
 
 commands=("" best match summary openings ladder bench ccp)
+# Each help, to check its layout.
+mkdir "$work/layouts"
 
 # help LOCALE-VARIABLES... -- COMMAND: the help of COMMAND (empty: the tool's)
 # under exactly those locale variables.
@@ -40,6 +42,8 @@ for command in "${commands[@]}"; do
         [ -s "$work/err" ] && fail "$name --help under '$variables' wrote to stderr: $(cat "$work/err")"
     done
 
+    cp "$work/english" "$work/layouts/$name --help under C"
+
     options=$(grep -oE -- '(^| |,)--[a-z0-9-]+' "$work/english" | tr -d ' ,' | sort -u)
     while IFS='|' read -r variables usage options_heading statuses; do
         # shellcheck disable=SC2086
@@ -52,36 +56,22 @@ for command in "${commands[@]}"; do
         grep -qF -e "$statuses" "$work/out" || fail "$name --help under $variables: no '$statuses'"
         # Every English line is translated, apart from what stays as written:
         # lines of commands, output, notation and option names alone (also a
-        # line of the Expert's words alone, such as ,lag=N), and the lines of
-        # an engine's conversation (> to it, < from it).
-        grep -vxE '|Options:|.*(chinesecheckers-cli [a-z]|FROM TO|game over|Movegen overflow|248 214|Examples|H<heuristic>|  echo ).*|[ -]*--[a-z0-9-]+.*|  -h,--help.*|  (,[a-z]+=N ?)+|  [<>] .*' \
+        # line of the Expert's words alone, such as ,lag=N, or of players or
+        # numbers alone, such as H5:4,nosort where a description breaks), and
+        # the lines of an engine's conversation (> to it, < from it).
+        grep -vxE '|Options:|.*(chinesecheckers-cli [a-z]|FROM TO|game over|Movegen overflow|248 214|Examples|H<heuristic>|  echo ).*|[ -]*--[a-z0-9-]+.*|  -h,--help.*|  (,[a-z]+=N ?)+| *([^ ]*[0-9:,=][^ ]* *)+|  [<>] .*' \
             "$work/english" | while IFS= read -r line; do
             grep -qxF -e "$line" "$work/out" && echo "$line"
         done >"$work/untranslated"
         [ -s "$work/untranslated" ] &&
             fail "$name --help under $variables keeps English lines: $(head -n3 "$work/untranslated")"
-        # Lines fit a terminal of 80 columns (a wide character takes two),
-        # as the English ones do, but for the lists of options and commands,
-        # whose lines are one however long, and the example's position.
-        python3 - "$work/out" <<'PY' >"$work/wide"
-import sys, unicodedata
-lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
-inlist = False
-for k, line in enumerate(lines):
-    if not line:
-        inlist = False
-    elif k and not lines[k - 1] and line[-1] in ":\uff1a" and lines[k + 1].startswith("  "):
-        inlist = True
-    if inlist or line.startswith("  echo "):
-        continue
-    if sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line) > 84:
-        print(line)
-PY
-        [ -s "$work/wide" ] && fail "$name --help under $variables: lines wider than 84 columns: $(head -n2 "$work/wide")"
+        # Its layout is checked below, with all the others.
+        cp "$work/out" "$work/layouts/$name --help under $variables"
         # The options' lines name the same options in the same order
-        # (what an option needs and excludes too).
-        [ "$(grep -E '^  -' "$work/out" | grep -oE -- '--[a-z0-9-]+')" = \
-            "$(grep -E '^  -' "$work/english" | grep -oE -- '--[a-z0-9-]+')" ] ||
+        # (what an option needs and excludes too, also where the list goes
+        # on to a line of its own).
+        [ "$(grep -E '^ {2}(  )?-' "$work/out" | grep -oE -- '--[a-z0-9-]+')" = \
+            "$(grep -E '^ {2}(  )?-' "$work/english" | grep -oE -- '--[a-z0-9-]+')" ] ||
             fail "$name --help under $variables: the options' lines differ: $(grep -E '^  -' "$work/out" | head -n3)"
         # The option names are the same words.
         [ "$(grep -oE -- '(^| |,)--[a-z0-9-]+' "$work/out" | tr -d ' ,' | sort -u)" = "$options" ] ||
@@ -96,6 +86,46 @@ LANG=zh_HK.UTF-8|用法:|選項:|結束狀態：0 完成
 LANG=en_US.UTF-8 LANGUAGE=de|Aufruf:|Optionen:|Rückgabewert: 0 erledigt
 LANGUAGES
 done
+
+# Fitted to 80 columns when not on a terminal, by the columns a wide
+# character takes, descriptions lined up.
+python3 "$(dirname "$0")/helplayout.py" 80 "$work/layouts"/* >"$work/layout"
+[ -s "$work/layout" ] && fail "$(sed "s|^$work/layouts/||" "$work/layout" | head -n3)"
+
+# Fitted to the terminal's width: COLUMNS, else the width of the terminal
+# the help goes to (here a pseudo-terminal of that width), in every language.
+# variables | command | COLUMNS or "terminal N"
+while IFS='|' read -r variables command width; do
+    name="'${command:-the tool} --help' under $variables at $width"
+    if [ "${width% *}" = terminal ]; then
+        width=${width#* }
+        # shellcheck disable=SC2086 # the variables are split on purpose
+        env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u COLUMNS $variables \
+            script -qec "stty cols $width; exec '$cli' $command --help" /dev/null </dev/null | tr -d '\r' >"$work/out"
+    else
+        # shellcheck disable=SC2086
+        env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG COLUMNS="$width" $variables "$cli" $command --help >"$work/out"
+    fi
+    grep -q chinesecheckers-cli "$work/out" || fail "$name: no help: $(head -n3 "$work/out")"
+    python3 "$(dirname "$0")/helplayout.py" "$width" "$work/out" >"$work/layout"
+    [ -s "$work/layout" ] && fail "$name: $(head -n3 "$work/layout")"
+done <<'WIDTHS'
+LANG=C.UTF-8|match|50
+LANG=ja_JP.UTF-8|match|50
+LANG=zh_TW.UTF-8|best|41
+LANG=zh_CN.UTF-8||64
+LANG=de_DE.UTF-8|ladder|terminal 60
+LANG=fr_FR.UTF-8|summary|terminal 44
+LANG=C.UTF-8|bench|terminal 120
+LANG=es_ES.UTF-8|openings|200
+WIDTHS
+# A wider terminal keeps the texts written to 80 columns as written, and
+# gives the options' descriptions the room.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG COLUMNS=200 "$cli" match --help >"$work/out"
+grep -qx '  --jobs J in \[1 - 1024\]      play J games at a time, on J threads (default: the number of processors); the output is the same, in the same order, apart from the times' "$work/out" ||
+    fail "match --help at 200 columns: $(grep -e --jobs "$work/out")"
+grep -qx 'Plays games between two computer players, in pairs: each pair starts twice' "$work/out" ||
+    fail "match --help at 200 columns refills its text"
 
 # The commands' examples, as written in the translated help, still run.
 initial=$(help LANG=ja_JP.UTF-8 -- best | sed -n "s/^  echo 'o \([^']*\)'.*/\1/p")

@@ -208,11 +208,15 @@ tail -1 "$work/ladder3.md" | grep -q '^| H1 |' || fail "H1 should be last: $(cat
 [ $? = 2 ] && grep -q 'PLAYER' "$work/err" || fail "a ladder of one player: $(cat "$work/err")"
 
 # Progress on a terminal once the match takes longer than a second: games
-# done, elapsed, the rest. The first progress line ends the run (the closed
-# terminal hangs up on the match), however long the machine takes to show it.
-progress=$(timeout 600 script -qfec "'$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" /dev/null |
-    stdbuf -oL tr '\r' '\n' |
-    grep -m1 -E '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go')
+# done, elapsed, the rest. The match is ended as soon as its first progress
+# line is seen (the shell in the terminal writes its process id, then
+# becomes the match), however long the machine takes to show it; it would
+# play its 100,000 games to the end.
+progress=$(timeout 600 script -qfec "echo \$\$ >'$work/match.pid'; exec '$cli' match --p1 H1 --p2 H1 --games 100000 --jobs 2 >/dev/null" /dev/null |
+    stdbuf -oL tr '\r' '\n' | {
+    grep -m1 -E '[0-9]+ of 100000 games done, 0:0[0-9] elapsed, about [0-9:]+ to go'
+    kill "$(cat "$work/match.pid")" 2>/dev/null
+})
 [ -n "$progress" ] || fail "no progress on a terminal"
 
 # Bad players and option values: a message naming the fault, exit 2, no output.

@@ -1,27 +1,33 @@
 #include <set>
 #include <vector>
 
+#include "gamestate.h"
 #include "testboard.h"
 
 namespace {
 
-class drivertest : public windowtest {
+class drivertest : public testing::Test {
 protected:
     std::mt19937 gen;
 
     // One computer move of game for the side to move, as the window plays
-    // it: the search on a copy of the board, then the move, then its count.
+    // it: the search on a copy of the board, then the move, then its count,
+    // then the turn handed over.
     bool computerturn(gamestate &game, const playersettings &settings, int movetime = 7)
     {
-        game.computerpiece = sideletter(game.currentplayer);
-        const testboard copy = game.cells;
+        game.computerpiece = sideletter(game.currentplayer());
+        const testboard copy = game.cells();
         const choice r = choosefor(*makeplayer(settings), copy, game.computerpiece, gen);
         if (r.move.from < 0)
             return false;
         playcomputermove(game, r.move, r.nodes);
         countcomputermove(game, movetime);
+        game.moved = false;
         return true;
     }
+
+    // The game of board with side to move, its statistics as they were.
+    static void tomove(gamestate &game, int side) { game.game = ::game(game.cells(), side); }
 };
 
 TEST_F(drivertest, ComputerMoveAppliesExactlyTheSearchedMoveAndCountsIt)
@@ -29,7 +35,7 @@ TEST_F(drivertest, ComputerMoveAppliesExactlyTheSearchedMoveAndCountsIt)
     gamestate game;
     ASSERT_TRUE(computerturn(game, playersettings{}, 12));
 
-    EXPECT_EQ(game.cells, moved(initialposition(), 248, 214));
+    EXPECT_EQ(game.cells(), moved(initialposition(), 248, 214));
     EXPECT_EQ(game.movefrom, 248);
     EXPECT_EQ(game.moveto, 214);
     EXPECT_EQ(game.nodes, 810);
@@ -44,10 +50,10 @@ TEST_F(drivertest, ComputerMoveAppliesExactlyTheSearchedMoveAndCountsIt)
 // between, and a Start during the blink drops it uncounted.
 TEST_F(drivertest, PlayingAMoveCountsNothingYet)
 {
-    gamestate game{.computerpiece = 'o', .totalnodes = {5, 6}, .movecount = {1, 2}};
+    gamestate game{{.computerpiece = 'o', .totalnodes = {5, 6}, .movecount = {1, 2}}, ::game()};
     const gamestate before = game;
     playcomputermove(game, {248, 214}, 810);
-    EXPECT_EQ(game.cells, moved(initialposition(), 248, 214));
+    EXPECT_EQ(game.cells(), moved(initialposition(), 248, 214));
     EXPECT_EQ(piecemove(game.movefrom, game.moveto), piecemove(248, 214));
     EXPECT_EQ(game.nodes, 810);
     EXPECT_EQ(game.movecount[0], before.movecount[0]);
@@ -56,13 +62,14 @@ TEST_F(drivertest, PlayingAMoveCountsNothingYet)
 
 TEST_F(drivertest, StatisticsAccumulateForTheMoverOnly)
 {
-    gamestate game{.currentplayer = 1};
+    gamestate game;
     nodecount sumnodes = 0;
     int sumtime = 0;
     for (int searchplies : {1, 2, 3}) {
-        const testboard before = game.cells;
+        tomove(game, 1);
+        const testboard before = game.cells();
         ASSERT_TRUE(computerturn(game, {.plies = searchplies}, searchplies * 10));
-        EXPECT_EQ(movebetween(before.data(), game.cells.data()), piecemove(game.movefrom, game.moveto));
+        EXPECT_EQ(movebetween(before.data(), game.cells().data()), piecemove(game.movefrom, game.moveto));
         sumnodes += game.nodes;
         sumtime += game.movetime;
         EXPECT_EQ(game.totalnodes[1], sumnodes);
@@ -116,10 +123,11 @@ TEST_F(drivertest, RandomMovesRepeatFromTheSameGeneratorState)
 
 TEST_F(drivertest, RandomComputerMoveCountsNoNodes)
 {
-    gamestate game{.currentplayer = 1};
+    gamestate game;
+    tomove(game, 1);
     ASSERT_TRUE(computerturn(game, {.heuristic = playerkind::random}));
     EXPECT_EQ(game.nodes, 0);
-    EXPECT_EQ(movebetween(initialposition().data(), game.cells.data()),
+    EXPECT_EQ(movebetween(initialposition().data(), game.cells().data()),
               piecemove(game.movefrom, game.moveto));
     EXPECT_EQ(game.totalnodes[1], 0);
     EXPECT_EQ(game.movecount[1], 1);
@@ -134,7 +142,7 @@ TEST_F(drivertest, SideWithoutAMoveLeavesTheGameAlone)
     EXPECT_EQ(r.move, piecemove(-1, -1));
     EXPECT_FALSE(r.stopped);
 
-    gamestate game{.cells = b};
+    gamestate game{{}, ::game(b, 0)};
     const gamestate before = game;
     EXPECT_FALSE(computerturn(game, playersettings{}));
     game.computerpiece = before.computerpiece;

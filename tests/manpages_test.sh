@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The build leaves a man page in section 6 for each program, carrying the
-# project's version, that man reads without warnings. The tool's page has a
-# synopsis, every command with every option its --help lists, the exit
-# statuses and examples.
+# project's version, that man reads without warnings, and that names the
+# other program's page. The tool's page has a synopsis, every command with
+# every option its --help lists, the exit statuses and examples.
 # Usage: manpages_test.sh VERSION PATH-TO-chinesecheckers-cli PAGE.6.gz...
 set -u
 
@@ -22,6 +22,13 @@ for page in "$@"; do
     text=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>"$warnings")
     [ -s "$warnings" ] && fail "$name: man warns: $(cat "$warnings")"
     grep -q -- '--help' <<<"$text" || fail "$name: the page does not mention --help"
+    # Each program's page names the other's.
+    case $name in
+    chinesecheckers) other=chinesecheckers-cli ;;
+    *) other=chinesecheckers ;;
+    esac
+    sed -n '/^SEE ALSO$/,/^[A-Z]/p' <<<"$text" | grep -q "$other(6)" ||
+        fail "$name: SEE ALSO does not name $other(6): $(sed -n '/^SEE ALSO$/,$p' <<<"$text")"
     [ "$name" = chinesecheckers-cli ] || continue
     for section in NAME SYNOPSIS DESCRIPTION COMMANDS "EXIT STATUS" EXAMPLES; do
         grep -qx "$section" <<<"$text" || fail "$name: no section $section"

@@ -8,6 +8,7 @@
 #include <climits>
 #include <type_traits>
 
+#include "gamestate.h"
 #include "reference.h"
 #include "testboard.h"
 
@@ -86,10 +87,10 @@ TEST_F(nodecounttest, SearchCountsPastTheThirtyTwoBitLimit)
 // The game's totals of a side, which the commentary shows.
 TEST(drivercount, GameTotalsPastTheThirtyTwoBitLimit)
 {
-    gamestate game{.cells = crowded(), .computerpiece = 'o'};
+    gamestate game{{.computerpiece = 'o'}, ::game(crowded(), 0)};
     game.totalnodes[0] = nearlimit;
     std::mt19937 gen;
-    const choice r = choosefor(*playerof("H4:2,noopt,nosort,nobest"), game.cells, 'o', gen);
+    const choice r = choosefor(*playerof("H4:2,noopt,nosort,nobest"), game.cells(), 'o', gen);
     ASSERT_GE(r.move.from, 0);
     playcomputermove(game, r.move, r.nodes);
     countcomputermove(game, 0);

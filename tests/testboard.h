@@ -1,7 +1,6 @@
 // Shared helpers of the engine tests: boards built from short descriptions,
-// written out from the board's definition rather than from the engine, a
-// fixture with a searcher of its own, and one with the players' settings as
-// the program starts them.
+// written out from the board's definition rather than from the engine, and
+// a fixture with a searcher of its own.
 #pragma once
 
 #include <array>
@@ -17,16 +16,13 @@
 #include <gtest/gtest.h>
 
 #include "board.h"
-#include "driver.h"
 #include "evaluate.h"
 #include "game.h"
-#include "gamestate.h"
 #include "player.h"
 #include "rules.h"
 #include "search.h"
 #include "settings.h"
 #include "sides.h"
-#include "state.h"
 
 using testboard = std::array<char, boardsize>;
 
@@ -184,10 +180,4 @@ protected:
     {
         search.usesettings({.plies = plies, .optmovegen = optimise, .sortmoves = sort, .bestmovefirst = bestfirst});
     }
-};
-
-// The players' settings as the program starts.
-class windowtest : public testing::Test {
-protected:
-    void SetUp() override { resetsettings(); }
 };

@@ -20,15 +20,14 @@
 #include "config.h"
 #include "gamemodel.h"
 #include "language.h"
+#include "thinker.h"
 #include "turns.h"
 #include "widgets.h"
 
-Tcc *cc = nullptr;
-
-Tcc::Tcc(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Tcc>()), model(new gamemodel(this))
+Tcc::Tcc(const translations &language, std::unique_ptr<thinker> thinking, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::Tcc>()), model(new gamemodel(this)),
+      computer(thinking ? std::move(thinking) : makethinker()), language(language)
 {
-    cc = this;
     ui->setupUi(this);
     setpixelheight(this, 11);
     setpixelheight(ui->Label1, 16);
@@ -44,8 +43,9 @@ Tcc::Tcc(QWidget *parent)
     blinktimer->setInterval(200);
 
     view = std::make_unique<boardview>(ui->board);
-    blink = new blinker(blinktimer, *view, this);
-    turns = new turncontroller(*this, *model, *view, *blink);
+    blink = new blinker(*blinktimer, *view, model->settings, this);
+    turns = new turncontroller(*this, *model, *view, *blink, *gametimer, *computer, this);
+    ui->board->holes = turns;
 
     connect(ui->board, &TBoardImage::mousedown, this, &Tcc::boardMouseDown);
     connect(gametimer, &QTimer::timeout, this, &Tcc::gametimerTimer);
@@ -57,46 +57,53 @@ Tcc::Tcc(QWidget *parent)
     connect(ui->aboutbtn, &QPushButton::clicked, this, &Tcc::aboutbtnClick);
     connect(ui->btn_help, &QPushButton::clicked, this, &Tcc::btn_helpClick);
 
-    // Keys only: no menu or button shows them.
-    undoaction = new QAction(this);
+    // Keys only: no menu or button shows them. Ctrl+Z and the platform's
+    // Undo keys take back moves; H rings the move the computer would make.
+    auto *undoaction = new QAction(this);
     QList<QKeySequence> undokeys = QKeySequence::keyBindings(QKeySequence::Undo);
     if (!undokeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Z)))
         undokeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoaction->setShortcuts(undokeys);
-    hintaction = new QAction(this);
+    auto *hintaction = new QAction(this);
     hintaction->setShortcut(QKeySequence(Qt::Key_H));
     addActions({undoaction, hintaction});
     connect(undoaction, &QAction::triggered, this, &Tcc::undoactionTriggered);
     connect(hintaction, &QAction::triggered, this, &Tcc::hintactionTriggered);
 
-    // Keyboard play: the arrows wherever the focus is in this window (a
-    // button's own arrow keys only move the focus), Space and Enter on the
+    // Keyboard play: the arrows move the cursor over the holes wherever the
+    // focus is in this window (a button's own arrow keys only move the
+    // focus), Escape puts a picked-up piece back, Space and Enter act on the
     // board once the cursor has brought the focus there.
-    const Qt::Key arrows[4] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-    for (int i = 0; i < 4; i++) {
-        arrowactions[i] = new QAction(this);
-        arrowactions[i]->setShortcut(QKeySequence(arrows[i]));
-        const int key = arrows[i];
-        connect(arrowactions[i], &QAction::triggered, this, [this, key] { turns->arrowkey(key); });
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        auto *arrow = new QAction(this);
+        arrow->setShortcut(QKeySequence(key));
+        connect(arrow, &QAction::triggered, this, [this, key] { turns->arrowkey(key); });
+        addAction(arrow);
     }
-    putbackaction = new QAction(this);
-    putbackaction->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(putbackaction, &QAction::triggered, this, [this] { turns->putback(); });
-    addActions({arrowactions[0], arrowactions[1], arrowactions[2], arrowactions[3], putbackaction});
-    connect(ui->board, &TBoardImage::chosen, this, [this] { turns->choose(); });
+    auto *putback = new QAction(this);
+    putback->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(putback, &QAction::triggered, turns, &turncontroller::putback);
+    addAction(putback);
+    connect(ui->board, &TBoardImage::chosen, turns, &turncontroller::choose);
 
     move(0, 0);
 }
 
 Tcc::~Tcc()
 {
+    ui->board->holes = nullptr;
     // An opener still running may be the browser showing the help page: it
     // outlives the game instead of being killed with its QProcess.
     for (QProcess *opener : findChildren<QProcess *>())
         if (opener->state() != QProcess::NotRunning)
             opener->setParent(nullptr);
-    if (cc == this)
-        cc = nullptr;
+}
+
+void Tcc::sidewindows(TConfigDlg &config, Tcommentarydlg &commentarywindow, TAboutDlg &aboutdialog)
+{
+    configdlg = &config;
+    commentary = &commentarywindow;
+    about = &aboutdialog;
 }
 
 // A screen reader hears each new status: the label announces its new text
@@ -119,12 +126,37 @@ void Tcc::cursormoved(int cell)
 
 void Tcc::paintboard()
 {
-    view->paint(model->game());
+    view->paint(model->state().cells(), turns->clicks.selectedcell);
+}
+
+void Tcc::showplayers(const gamesettings &settings)
+{
+    commentary->showplayers(settings);
+}
+
+void Tcc::showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime, int totaltime)
+{
+    commentary->showstats(side, nodes, totalnodes, movecount, movetime, totaltime);
+}
+
+void Tcc::showresult(gameresult result)
+{
+    commentary->showresult(result);
+}
+
+QStringList Tcc::statstexts() const
+{
+    return commentary->statstexts();
+}
+
+void Tcc::setstatstexts(const QStringList &texts)
+{
+    commentary->setstatstexts(texts);
 }
 
 void Tcc::boardMouseDown(int x, int y)
 {
-    turns->click(x, y);
+    turns->choosehole(boardview::cellat(x, y));
 }
 
 void Tcc::gametimerTimer()
@@ -159,70 +191,75 @@ void Tcc::pausebtnClick()
 
 void Tcc::btnConfigureClick()
 {
-    ConfigDlg->loadsettings();
-    if (ConfigDlg->exec() != 1)
+    configdlg->loadsettings(model->settings);
+    if (configdlg->exec() != 1)
         return;
-    ConfigDlg->storesettings();
+    configdlg->storesettings(model->settings);
     turns->settingschanged();
 }
 
 void Tcc::commentarybtnClick()
 {
-    commentarydlg->setVisible(!commentarydlg->isVisible());
+    commentary->setVisible(!commentary->isVisible());
     const QRect frame = frameGeometry();
-    commentarydlg->move(frame.x() + frame.width(), frame.y());
+    commentary->move(frame.x() + frame.width(), frame.y());
 }
 
 void Tcc::aboutbtnClick()
 {
-    AboutDlg->exec();
+    about->exec();
 }
 
 // The page is handed to xdg-open without waiting for it: the opener, or the
 // browser it runs in the foreground on some desktops, can take its time.
 // Only its end tells whether the page could be shown. What it says stays out
-// of the terminal; when it fails, its last line, which may tell why, is
-// logged beside the box.
+// of the terminal; when it fails, its last line, which tells why (no program
+// for web pages, say), goes into the box.
 void Tcc::btn_helpClick()
 {
     // The page in the player's language, else the English one.
-    QString page = QDir::current().absoluteFilePath(helppagename());
+    const QString wanted = language.helppagename();
+    QString page = QDir::current().absoluteFilePath(wanted);
     if (!QFileInfo::exists(page))
         page = QDir::current().absoluteFilePath("index.htm");
     if (!QFileInfo::exists(page)) {
-        helpfailed();
+        helpfailed(wanted, tr("There is no such file in the folder %1.")
+                               .arg(QDir::toNativeSeparators(QDir::currentPath())));
         return;
     }
+    const QString name = QFileInfo(page).fileName();
     auto *opener = new QProcess(this);
     // Only the end is kept, however much a browser in the foreground says.
     auto tail = std::make_shared<QByteArray>();
     connect(opener, &QProcess::readyReadStandardOutput, this, [opener, tail] {
         *tail = tail->append(opener->readAllStandardOutput()).right(2000);
     });
-    connect(opener, &QProcess::errorOccurred, this, [this, opener](QProcess::ProcessError error) {
+    connect(opener, &QProcess::errorOccurred, this, [this, opener, name](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         opener->deleteLater();
-        helpfailed();
+        helpfailed(name, tr("xdg-open, which opens web pages, could not be started: %1").arg(opener->errorString()));
     });
-    connect(opener, &QProcess::finished, this, [this, opener, tail](int code, QProcess::ExitStatus how) {
+    connect(opener, &QProcess::finished, this, [this, opener, tail, name](int code, QProcess::ExitStatus how) {
         opener->deleteLater();
         if (how == QProcess::NormalExit && code == 0)
             return;
         const QByteArray text = tail->append(opener->readAllStandardOutput()).trimmed();
-        const QByteArray last = text.mid(text.lastIndexOf('\n') + 1);
-        if (!last.isEmpty())
-            qWarning("%s", qPrintable(tr("Help: xdg-open failed: %1").arg(QString::fromLocal8Bit(last))));
-        helpfailed();
+        const QString last = QString::fromLocal8Bit(text.mid(text.lastIndexOf('\n') + 1)).trimmed();
+        helpfailed(name, !last.isEmpty()            ? tr("xdg-open failed: %1").arg(last)
+                         : how == QProcess::NormalExit ? tr("xdg-open failed with status %1.").arg(code)
+                                                       : tr("xdg-open ended abnormally."));
     });
     opener->setProcessChannelMode(QProcess::MergedChannels);
     opener->start("xdg-open", {page});
 }
 
-void Tcc::helpfailed()
+// Also logged, for a report of the fault.
+void Tcc::helpfailed(const QString &page, const QString &reason)
 {
-    TMessageBox box(this, tr("Chinese Checkers"), tr("Unable to open help file index.htm"),
-                    QMessageBox::Ok);
+    const QString text = tr("Unable to open help file %1").arg(page) + "\n" + reason;
+    qWarning("%s", qPrintable(QString(text).replace('\n', ' ')));
+    TMessageBox box(this, tr("Chinese Checkers"), text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -235,44 +272,8 @@ void Tcc::closeEvent(QCloseEvent *event)
         if (modal->isVisible())
             break;
     }
-    commentarydlg->hide();
+    if (commentary)
+        commentary->hide();
     event->accept();
     QCoreApplication::quit();
-}
-
-// The logo and the icon are compiled in.
-static void initresources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(resources);
-        return true;
-    }();
-    (void)done;
-}
-
-void setupapplication()
-{
-    initresources();
-    QApplication::setApplicationName("Chinese Checkers");
-    QApplication::setDesktopFileName(CC_APPID);
-    QApplication::setWindowIcon(applicationicon());
-    installaccessibility();
-    usewindowfont();
-}
-
-void createwindows()
-{
-    initresources();
-    new Tcc;
-    new TConfigDlg;
-    new Tcommentarydlg;
-    new TAboutDlg;
-}
-
-void destroywindows()
-{
-    delete AboutDlg;
-    delete commentarydlg;
-    delete ConfigDlg;
-    delete cc;
 }

@@ -1,29 +1,40 @@
 // The main window's frame: the form with its board and buttons, the two
 // timers, the keys, the help launcher, and the rooms that do the work (the
 // game model, the board view, the blink and the turn controller). Its
-// handlers only hand each event to the room it belongs to.
+// handlers only hand each event to the room it belongs to; it shows the
+// controller's texts and hands the commentary its operations.
 #pragma once
 
 #include <memory>
 
 #include <QWidget>
 
-class QAction;
+#include "thinker.h"
+#include "turns.h"
+
 class QTimer;
+class TAboutDlg;
+class TConfigDlg;
+class Tcommentarydlg;
 class blinker;
 class boardview;
 class gamemodel;
-class turncontroller;
+class translations;
 
 namespace Ui {
 class Tcc;
 }
 
-class Tcc : public QWidget {
+class Tcc : public QWidget, public turnwindow {
     Q_OBJECT
 public:
-    explicit Tcc(QWidget *parent = nullptr);
+    // The help page in language; computer thinks for the computer's turns
+    // (none: a thinker that searches on a thread of its own).
+    explicit Tcc(const translations &language, std::unique_ptr<thinker> computer = {}, QWidget *parent = nullptr);
     ~Tcc() override;
+
+    // The windows its buttons open, once they are made.
+    void sidewindows(TConfigDlg &config, Tcommentarydlg &commentary, TAboutDlg &about);
 
     // The form's controls, named as in its layout.
     const std::unique_ptr<Ui::Tcc> ui;
@@ -35,23 +46,19 @@ public:
     gamemodel *model;
     std::unique_ptr<boardview> view;
     blinker *blink;
+    const std::unique_ptr<thinker> computer;
     turncontroller *turns;
 
-    // Draws the model's game, the marks and the ring onto the board image.
-    void paintboard();
+    // Draws the model's game, the marks and the rings onto the board image.
+    void paintboard() override;
 
     // The status texts; a screen reader hears each change.
-    void setstatus(const QString &text);
-    void setgamestate(const QString &text);
+    void setstatus(const QString &text) override;
+    void setgamestate(const QString &text) override;
 
     // The keyboard's cursor is on a hole: the board takes the keys that
     // follow, and a screen reader hears the hole.
-    void cursormoved(int cell);
-
-    QAction *undoaction; // Ctrl+Z and the platform's Undo keys: take back moves
-    QAction *hintaction; // H: blink the move the computer would make
-    QAction *arrowactions[4]; // the arrow keys: the cursor over the holes
-    QAction *putbackaction;   // Escape: put a picked-up piece back
+    void cursormoved(int cell) override;
 
 public slots:
     void boardMouseDown(int x, int y);
@@ -70,12 +77,21 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void helpfailed();
+    // The error box opens over this window; the commentary's operations
+    // are handed on to the commentary.
+    QWidget *boxparent() override { return this; }
+    void showplayers(const gamesettings &settings) override;
+    void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
+                   int totaltime) override;
+    void showresult(gameresult result) override;
+    QStringList statstexts() const override;
+    void setstatstexts(const QStringList &texts) override;
+
+    // The box that says the help page could not be shown, and why.
+    void helpfailed(const QString &page, const QString &reason);
+
+    const translations &language;
+    TConfigDlg *configdlg = nullptr;
+    Tcommentarydlg *commentary = nullptr;
+    TAboutDlg *about = nullptr;
 };
-
-extern Tcc *cc;
-
-// The application's name and icon, and the four windows in their order.
-void setupapplication();
-void createwindows();
-void destroywindows();

@@ -3,11 +3,8 @@
 
 #include "widgets.h"
 
-TAboutDlg *AboutDlg = nullptr;
-
 TAboutDlg::TAboutDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutDlg>())
 {
-    AboutDlg = this;
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -18,11 +15,7 @@ TAboutDlg::TAboutDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->OKBtn, &QPushButton::clicked, this, [this] { done(1); });
 }
 
-TAboutDlg::~TAboutDlg()
-{
-    if (AboutDlg == this)
-        AboutDlg = nullptr;
-}
+TAboutDlg::~TAboutDlg() = default;
 
 void TAboutDlg::reject()
 {

@@ -21,5 +21,3 @@ public:
     // The close box ends the dialog with 2, OK with 1.
     void reject() override;
 };
-
-extern TAboutDlg *AboutDlg;

@@ -7,11 +7,9 @@
 #include <QCoreApplication>
 #include <QWindow>
 
-#include "Main.h"
 #include "boardgeometry.h"
 #include "boardview.h"
-#include "gamemodel.h"
-#include "ui_Main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -37,11 +35,17 @@ const holetable &holes()
     return table;
 }
 
-// What the main window shows in a hole: its game and marks. Only the main
-// window's board has holes to tell of.
-bool shownby(const QWidget *board)
+// The cell of the hole with an index in reading order.
+int holecell(int index)
 {
-    return cc && cc->ui->board == board && cc->view;
+    return index >= 0 && index < holecount ? holes().cell[index] : -1;
+}
+
+// What the board shows in its holes; a board that was given nothing to show
+// has no holes to tell of.
+boardholes *holesof(const QWidget *board)
+{
+    return static_cast<const TBoardImage *>(board)->holes;
 }
 
 class holeaccessible;
@@ -59,28 +63,27 @@ public:
             return tr("Board");
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return shownby(widget()) ? holecount : 0; }
+    int childCount() const override { return holesof(widget()) ? holecount : 0; }
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *focusChild() const override
     {
-        const int cell = shownby(widget()) ? cc->view->cursor() : -1;
+        const int cell = holesof(widget()) ? holesof(widget())->cursorcell() : -1;
         return widget()->hasFocus() && cell >= 0 ? child(holeindex(cell)) : nullptr;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
-        const int cell = shownby(widget()) ? boardview::cellat(at.x(), at.y()) : -1;
+        const int cell = holesof(widget()) ? boardview::cellat(at.x(), at.y()) : -1;
         return cell >= 0 && instar(cell) ? child(holeindex(cell)) : nullptr;
     }
 
     // What a hole holds, in words.
-    static QString contents(int cell)
+    static QString contents(const QWidget *board, int cell)
     {
-        const gamestate &game = cc->model->game();
-        if (cc->view->marked(cell))
+        switch (holesof(board)->shownat(cell)) {
+        case 'm':
             return tr("destination");
-        switch (game.cells[cell]) {
         case 'o':
             return tr("Player 1 piece");
         case 'r':
@@ -89,13 +92,13 @@ public:
             return tr("empty");
         }
     }
-    static QString name(int cell)
+    static QString name(const QWidget *board, int cell)
     {
         const int row = cell / boardrows;
         int place = 1;
         for (int c = row * boardrows; c < cell; c++)
             place += instar(c) ? 1 : 0;
-        return tr("Row %1, hole %2: %3").arg(row + 1).arg(place).arg(contents(cell));
+        return tr("Row %1, hole %2: %3").arg(row + 1).arg(place).arg(contents(board, cell));
     }
 
 private:
@@ -108,7 +111,7 @@ class holeaccessible : public QAccessibleInterface, public QAccessibleActionInte
 public:
     holeaccessible(QWidget *board, int cell) : board(board), cell(cell) {}
 
-    bool isValid() const override { return board && shownby(board); }
+    bool isValid() const override { return board && holesof(board); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return board->window()->windowHandle(); }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(board); }
@@ -122,9 +125,9 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return boardaccessible::name(cell);
+            return boardaccessible::name(board, cell);
         if (t == QAccessible::Value)
-            return boardaccessible::contents(cell);
+            return boardaccessible::contents(board, cell);
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -144,9 +147,7 @@ public:
     {
         if (name != pressAction() || !isValid())
             return;
-        int x, y;
-        cellxy(cell, x, y);
-        cc->boardMouseDown(x + 6, y + 6);
+        holesof(board)->choosehole(cell);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
     QAccessible::State state() const override
@@ -156,9 +157,8 @@ public:
         s.selectable = true;
         if (!isValid())
             return s;
-        const gamestate &game = cc->model->game();
-        s.focused = board->hasFocus() && cc->view->cursor() == cell;
-        s.selected = game.pieceselected && game.fromcell == cell;
+        s.focused = board->hasFocus() && holesof(board)->cursorcell() == cell;
+        s.selected = holesof(board)->pickedup() == cell;
         return s;
     }
 
@@ -212,11 +212,6 @@ void installaccessibility()
 int holeindex(int cell)
 {
     return cell >= 0 && cell < boardsize ? holes().index[cell] : -1;
-}
-
-int holecell(int index)
-{
-    return index >= 0 && index < holecount ? holes().cell[index] : -1;
 }
 
 void announcehole(QWidget *board, int cell)

@@ -5,30 +5,29 @@
 #include <QTimer>
 
 #include "boardview.h"
-#include "state.h"
+#include "gamesettings.h"
 
-blinker::blinker(QTimer *timer, boardview &view, QObject *parent)
-    : QObject(parent), timer(timer), view(view)
+blinker::blinker(QTimer &timer, boardview &view, const gamesettings &settings, QObject *parent)
+    : QObject(parent), timer(timer), view(view), settings(settings)
 {
 }
 
-void blinker::start(int first, int second, int fewest)
+void blinker::start(int first, int second)
 {
     from = first;
     to = second;
-    least = fewest;
     // Each blink counts from 0, whatever an interrupted one left behind.
     blinkcount = 0;
-    timer->start();
+    timer.start();
 }
 
 void blinker::tick()
 {
     // A negative count blinks like 0, and a count lowered below what has been
     // shown already stops the blink instead of running it for ever.
-    if (blinkcount / 2 >= std::max(blinks, least)) {
+    if (blinkcount / 2 >= std::max(settings.blinks, 0)) {
         blinkcount = 0;
-        timer->stop();
+        timer.stop();
         emit finished();
         return;
     }
@@ -38,10 +37,5 @@ void blinker::tick()
 
 void blinker::stop()
 {
-    timer->stop();
-}
-
-bool blinker::running() const
-{
-    return timer->isActive();
+    timer.stop();
 }

@@ -1,35 +1,36 @@
 // The blink of a move: rings around its two cells, black and white by turns,
-// one ring per tick of the timer it is given, `blinks` times (at least a
-// given number); then it stops itself and says so.
+// one ring per tick of the timer it is given, as many blinks as the settings
+// say at that tick; then it stops itself and says so.
 #pragma once
 
 #include <QObject>
 
 class QTimer;
 class boardview;
+struct gamesettings;
 
 class blinker : public QObject {
     Q_OBJECT
 public:
-    blinker(QTimer *timer, boardview &view, QObject *parent = nullptr);
+    blinker(QTimer &timer, boardview &view, const gamesettings &settings, QObject *parent = nullptr);
 
     // Ticks done in the current blink.
     int blinkcount = 0;
 
-    // Blinks from and to `blinks` times, at least least times.
-    void start(int from, int to, int least);
+    // Blinks from and to.
+    void start(int from, int to);
     // One tick: a ring, or the end of the blink.
     void tick();
     // Ends a blink midway; finished is not emitted.
     void stop();
-    bool running() const;
 
 signals:
     // The blink has shown its last ring and stopped itself.
     void finished();
 
 private:
-    QTimer *timer;
+    QTimer &timer;
     boardview &view;
-    int from = 0, to = 0, least = 0;
+    const gamesettings &settings;
+    int from = 0, to = 0;
 };

@@ -46,42 +46,57 @@ void ring(QPainter &painter, int index)
     ellipse(painter, x - 2, y - 2, x + 14, y + 14);
 }
 
+// A ring of a pen's width around a cell's centre, radius to the middle of
+// the pen. The gap between two discs is 8 pixels, so a ring that ends 12
+// pixels from the centre leaves the next disc's outline clear.
+void widering(QPainter &painter, int index, qreal radius, const QColor &colour, qreal width)
+{
+    int x, y;
+    cellxy(index, x, y);
+    painter.setPen(QPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(x + 6, y + 6), radius, radius);
+}
+
 } // namespace
 
 boardview::boardview(TBoardImage *image) : image(image) {}
 
-void boardview::paint(const gamestate &game)
+void boardview::paint(const boardcells &cells, int ringed)
 {
+    // From a white picture: nothing an earlier paint, a blink or a hint
+    // drew stays behind.
+    image->picture.fill(Qt::white);
     QPainter painter(&image->picture);
     painter.setPen(QPen(Qt::white, 1));
     for (int i = 0; i < boardsize; i++) {
         int x, y;
         cellxy(i, x, y);
-        painter.setBrush(cellcolour(game.cells[i]));
+        painter.setBrush(cellcolour(cells[i]));
         ellipse(painter, x - 2, y - 2, x + 14, y + 14);
         if (marks[i]) {
             painter.setBrush(Qt::white);
             ellipse(painter, x + 2, y + 2, x + 10, y + 10);
         }
     }
-    if (game.selectedcell >= 0) {
+    if (ringed >= 0) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
-        ring(painter, game.selectedcell);
+        ring(painter, ringed);
     }
-    // Outside the disc, where no other drawing goes: white when hidden, so
-    // that the ring of a former place goes away.
-    for (int i = 0; i < boardsize; i++) {
-        const bool shown = i == cursorcell;
-        if (!shown && !cursordrawn[i])
+    // Amber between two black edges, over the disc's rim and out to 12
+    // pixels from its centre: the black sets it off from green, red, silver
+    // and white alike.
+    for (int cell : {hintfrom, hintto}) {
+        if (cell < 0)
             continue;
-        int x, y;
-        cellxy(i, x, y);
-        painter.setPen(QPen(shown ? QColor(0, 0, 255) : QColor(Qt::white), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(x - 5, y - 5, 22, 22));
-        cursordrawn[i] = shown;
+        widering(painter, cell, 9.5, Qt::black, 5);
+        widering(painter, cell, 9.5, QColor::fromRgb(hintcolour), 3);
     }
+    // Outside the disc, where the white ground sets it off; over a hint's
+    // outer half, whose inner half still shows.
+    if (cursorcell >= 0)
+        widering(painter, cursorcell, 10.5, QColor(0, 0, 255), 3);
     image->update();
 }
 
@@ -125,6 +140,19 @@ bool boardview::marked(int cell) const
 void boardview::setcursor(int cell)
 {
     cursorcell = cell;
+}
+
+void boardview::sethint(int from, int to)
+{
+    hintfrom = from;
+    hintto = to;
+}
+
+bool boardview::clearhint()
+{
+    const bool shown = hintshown();
+    hintfrom = hintto = -1;
+    return shown;
 }
 
 int boardview::nexthole(int cell, int key)

@@ -1,6 +1,7 @@
 // The board as the player sees it: the game's discs painted onto the board
 // image, the destination marks of a picked-up piece, the ring around the
-// last clicked cell, and which cell a click hit.
+// last clicked cell, the hint and the keyboard's cursor, and which cell a
+// click hit.
 #pragma once
 
 #include <array>
@@ -8,7 +9,7 @@
 #include <QColor>
 
 #include "boardgeometry.h"
-#include "gamestate.h"
+#include "game.h"
 
 class TBoardImage;
 
@@ -16,9 +17,10 @@ class boardview {
 public:
     explicit boardview(TBoardImage *image);
 
-    // Every disc of game, a white dot on each marked cell, and a black ring
-    // around game.selectedcell.
-    void paint(const gamestate &game);
+    // Every disc of cells, a white dot on each marked cell, a black ring
+    // around the cell ringed (none for -1), the hint's rings and the
+    // cursor's.
+    void paint(const boardcells &cells, int ringed);
 
     // Rings two cells in colour; the discs' fills stay as they are.
     void ringcells(int first, int second, QColor colour);
@@ -32,10 +34,19 @@ public:
     void clearmarks();
     bool marked(int cell) const;
 
-    // The keyboard's cursor: a blue ring around one hole, -1 while hidden.
-    // paint() draws it.
+    // The keyboard's cursor: a thick blue ring around one hole, -1 while
+    // hidden. paint() draws it.
     int cursor() const { return cursorcell; }
     void setcursor(int cell);
+
+    // The hint: thick amber rings edged in black around the piece and its
+    // destination, which show on any disc and on the white ground, until
+    // cleared. paint() draws them.
+    static constexpr QRgb hintcolour = 0xffffa000;
+    void sethint(int from, int to);
+    // False when no hint was shown.
+    bool clearhint();
+    bool hintshown() const { return hintfrom >= 0; }
 
     // The hole an arrow key leads to from a hole: left and right along its
     // row, up and down to the nearest hole of the next row (on a tie, the
@@ -47,5 +58,5 @@ private:
     TBoardImage *image;
     std::array<bool, boardsize> marks{};
     int cursorcell = -1;
-    std::array<bool, boardsize> cursordrawn{}; // where a ring of the cursor is on the picture
+    int hintfrom = -1, hintto = -1;
 };

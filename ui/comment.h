@@ -4,11 +4,15 @@
 
 #include <memory>
 
+#include <QHash>
+#include <QPoint>
 #include <QWidget>
 
-#include "search.h"
+#include "counts.h"
+#include "gamestate.h"
 
-enum class gameresult { inprogress, player1won, player2won };
+class QLabel;
+struct gamesettings;
 
 namespace Ui {
 class Tcommentarydlg;
@@ -23,7 +27,8 @@ public:
     // The form's controls, named as in its layout.
     const std::unique_ptr<Ui::Tcommentarydlg> ui;
 
-    void showplayers();
+    // Describes both players as settings has them.
+    void showplayers(const gamesettings &settings);
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime);
     void showresult(gameresult result);
@@ -32,6 +37,14 @@ public:
     // they were.
     QStringList statstexts() const;
     void setstatstexts(const QStringList &texts);
-};
 
-extern Tcommentarydlg *commentarydlg;
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Lays the labels out from their designed places: a text wider than its
+    // column wraps under itself, and what lies below moves down by the lines
+    // it adds.
+    void arrange();
+    QHash<const QLabel *, QPoint> designed;
+};

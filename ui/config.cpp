@@ -5,13 +5,13 @@
 #include <climits>
 #include <cstdlib>
 
+#include <QIntValidator>
 #include <QLabel>
 
 #include "bounds.h"
-#include "state.h"
+#include "gamesettings.h"
+#include "player.h"
 #include "widgets.h"
-
-TConfigDlg *ConfigDlg = nullptr;
 
 int decimalvalue(const QString &text)
 {
@@ -22,10 +22,50 @@ int decimalvalue(const QString &text)
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
+namespace {
+
+// A number from bottom (0 or 1) to top, or nothing yet. From 0 or 1 up
+// every start of such a number is one itself, so whatever QIntValidator
+// would let stand for later (a number out of the range) is refused at the
+// key.
+class rangevalidator : public QIntValidator {
+public:
+    rangevalidator(int bottom, int top, QObject *parent) : QIntValidator(bottom, top, parent) {}
+    State validate(QString &input, int &position) const override
+    {
+        const State state = QIntValidator::validate(input, position);
+        return state == Intermediate && !input.isEmpty() ? Invalid : state;
+    }
+};
+
+} // namespace
+
+// The controls of one player's column.
+struct TConfigDlg::column {
+    QComboBox *player, *heuristic;
+    QCheckBox *speed[3]; // in the order of speedoptions()
+    QLineEdit *plies;
+};
+
+TConfigDlg::column TConfigDlg::columnof(int p) const
+{
+    if (p == 0)
+        return {ui->player1, ui->heuristic1, {ui->optmovegen1, ui->sortmoves1, ui->bestmovefirst1}, ui->plies1};
+    return {ui->player2, ui->heuristic2, {ui->optmovegen2, ui->sortmoves2, ui->bestmovefirst2}, ui->plies2};
+}
+
 TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TConfigDlg>())
 {
-    ConfigDlg = this;
     ui->setupUi(this);
+    // The kinds of player and the speed options, named as the table of
+    // players names them.
+    for (int p = 0; p < 2; p++) {
+        const column c = columnof(p);
+        for (const kindinfo &kind : playerkinds())
+            c.heuristic->addItem(QCoreApplication::translate(playerscontext, kind.heuristicname));
+        for (std::size_t k = 0; k < speedoptions().size(); k++)
+            c.speed[k]->setText(QCoreApplication::translate(playerscontext, speedoptions()[k].caption));
+    }
     setpixelheight(this, 11);
     setpixelheight(ui->Label8, 16);
     autosizelabels(this);
@@ -56,50 +96,49 @@ TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
         c.control->setAccessibleName(c.what.isEmpty() ? c.player->text()
                                                       : tr("%1, %2").arg(c.what, c.player->text()));
     ui->noofblinks->setAccessibleName(ui->Label3->text());
+    // The edits take only the numbers the game uses.
+    for (QLineEdit *edit : {ui->plies1, ui->plies2})
+        edit->setValidator(new rangevalidator(1, maxplies, edit));
+    ui->noofblinks->setValidator(new rangevalidator(0, maxblinks, ui->noofblinks));
     // The first control in tab order has the focus when the dialog opens.
     ui->OKBtn->setFocus();
     connect(ui->OKBtn, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TConfigDlg::CancelBtnClick);
 }
 
-TConfigDlg::~TConfigDlg()
+TConfigDlg::~TConfigDlg() = default;
+
+void TConfigDlg::loadsettings(const gamesettings &settings)
 {
-    if (ConfigDlg == this)
-        ConfigDlg = nullptr;
+    for (int p = 0; p < 2; p++) {
+        const column c = columnof(p);
+        const playersettings &s = settings.players[p];
+        c.player->setCurrentIndex(settings.playertype[p]);
+        c.heuristic->setCurrentIndex(settingof(s.heuristic));
+        for (std::size_t k = 0; k < speedoptions().size(); k++)
+            c.speed[k]->setChecked(s.*speedoptions()[k].flag);
+    }
 }
 
-void TConfigDlg::loadsettings()
+void TConfigDlg::storesettings(gamesettings &settings)
 {
-    ui->player1->setCurrentIndex(playertype[0]);
-    ui->player2->setCurrentIndex(playertype[1]);
-    ui->heuristic1->setCurrentIndex(heuristic[0]);
-    ui->heuristic2->setCurrentIndex(heuristic[1]);
-    ui->optmovegen1->setChecked(optmovegen[0]);
-    ui->optmovegen2->setChecked(optmovegen[1]);
-    ui->sortmoves1->setChecked(sortmoves[0]);
-    ui->sortmoves2->setChecked(sortmoves[1]);
-    ui->bestmovefirst1->setChecked(bestmovefirst[0]);
-    ui->bestmovefirst2->setChecked(bestmovefirst[1]);
-}
-
-void TConfigDlg::storesettings()
-{
-    playertype[0] = ui->player1->currentIndex() == 1 ? 1 : 0;
-    playertype[1] = ui->player2->currentIndex() == 1 ? 1 : 0;
-    heuristic[0] = ui->heuristic1->currentIndex();
-    heuristic[1] = ui->heuristic2->currentIndex();
-    optmovegen[0] = ui->optmovegen1->isChecked();
-    optmovegen[1] = ui->optmovegen2->isChecked();
-    sortmoves[0] = ui->sortmoves1->isChecked();
-    sortmoves[1] = ui->sortmoves2->isChecked();
-    bestmovefirst[0] = ui->bestmovefirst1->isChecked();
-    bestmovefirst[1] = ui->bestmovefirst2->isChecked();
-    // A deep search freezes the window for as long as it runs: larger
-    // entries are stored as the deepest search the game takes.
-    plies[0] = std::min(decimalvalue(ui->plies1->text()), maxplies);
-    plies[1] = std::min(decimalvalue(ui->plies2->text()), maxplies);
-    // The game waits for the blink: a huge count would never give the turn back.
-    blinks = std::clamp(decimalvalue(ui->noofblinks->text()), 0, maxblinks);
+    for (int p = 0; p < 2; p++) {
+        const column c = columnof(p);
+        playersettings &s = settings.players[p];
+        settings.playertype[p] = c.player->currentIndex() == 1 ? 1 : 0;
+        s.heuristic = kindofsetting(c.heuristic->currentIndex()).value_or(s.heuristic);
+        for (std::size_t k = 0; k < speedoptions().size(); k++)
+            s.*speedoptions()[k].flag = c.speed[k]->isChecked();
+        // The game searches 1 to maxplies plies deep (a deep search takes its
+        // time): whatever else an edit holds is stored as the nearest of
+        // those, and the edit shows the depth stored.
+        s.plies = std::clamp(decimalvalue(c.plies->text()), 1, maxplies);
+        c.plies->setText(QString::number(s.plies));
+    }
+    // The game waits for the blink: a huge count would never give the turn
+    // back. The edit shows the count stored.
+    settings.blinks = std::clamp(decimalvalue(ui->noofblinks->text()), 0, maxblinks);
+    ui->noofblinks->setText(QString::number(settings.blinks));
 }
 
 void TConfigDlg::reject()

@@ -1,5 +1,7 @@
-// The configuration dialog: loads the settings of both players (game/state.h)
-// into its controls and stores them back when closed with OK.
+// The configuration dialog: loads the settings it is handed into its
+// controls, and stores them back into a value when closed with OK. Its lists
+// of kinds of player and its speed options come from the table of players
+// (player.h).
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@ int decimalvalue(const QString &text);
 namespace Ui {
 class TConfigDlg;
 }
+struct gamesettings;
 
 class TConfigDlg : public QDialog {
     Q_OBJECT
@@ -24,10 +27,11 @@ public:
     // The form's controls, named as in its layout.
     const std::unique_ptr<Ui::TConfigDlg> ui;
 
-    // Lists and check boxes from the settings; the edits keep their text.
-    void loadsettings();
-    // Every setting from the controls.
-    void storesettings();
+    // Lists and check boxes from settings; the edits keep their text.
+    void loadsettings(const gamesettings &settings);
+    // Every setting from the controls into settings; the plies and blinks
+    // edits then show the numbers stored.
+    void storesettings(gamesettings &settings);
 
     // Escape and the close box end the dialog like Cancel.
     void reject() override;
@@ -35,6 +39,8 @@ public:
 public slots:
     void OKBtnClick();
     void CancelBtnClick();
-};
 
-extern TConfigDlg *ConfigDlg;
+private:
+    struct column;
+    column columnof(int player) const;
+};

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "bounds.h"
-#include "settings.h"
-#include "state.h"
 #include "thinker.h"
 
-gamemodel::gamemodel(QObject *parent) : QObject(parent), hintthinker(new thinker(this))
+gamemodel::gamemodel(QObject *parent) : QObject(parent), hintthinker(makethinker())
 {
-    connect(hintthinker, &thinker::answered, this, &gamemodel::hintanswered);
+    connect(hintthinker.get(), &thinker::answered, this, &gamemodel::hintanswered);
 }
 
 gamemodel::~gamemodel() = default;
@@ -17,12 +15,18 @@ gamemodel::~gamemodel() = default;
 void gamemodel::newgame()
 {
     history.clear();
-    current = gamestate{.gameinprogress = true};
+    current = gamestate();
+    current.gameinprogress = true;
 }
 
-void gamemodel::beginturn(const QStringList &stats)
+turnrecord gamemodel::record(const clickstate &clicks, const QStringList &stats) const
 {
-    turnstart = {current, stats};
+    return {current.currentplayer(), current.game.plies(), current, clicks, stats};
+}
+
+void gamemodel::beginturn(const clickstate &clicks, const QStringList &stats)
+{
+    turnstart = record(clicks, stats);
 }
 
 void gamemodel::humanmoved()
@@ -35,49 +39,36 @@ void gamemodel::computermoved(const turnrecord &before)
     history.push_back(before);
 }
 
-std::optional<gamemodel::turnrecord> gamemodel::undo()
+std::optional<turnrecord> gamemodel::undo()
 {
-    const auto human = std::find_if(history.rbegin(), history.rend(), [](const turnrecord &turn) {
-        return playertype[turn.game.currentplayer] == 0;
+    const auto human = std::find_if(history.rbegin(), history.rend(), [this](const turnrecord &turn) {
+        return !settings.computerplays(turn.player);
     });
     if (human == history.rend())
         return std::nullopt;
     const turnrecord turn = *human;
     history.erase(std::prev(human.base()), history.end());
+    while (current.game.plies() > turn.plies && current.game.undo()) {
+    }
     const bool paused = current.paused;
-    current = turn.game;
+    static_cast<turnstate &>(current) = turn.turn;
     current.paused = paused;
     current.gameinprogress = true;
-    current.pieceselected = false;
-    current.humanmoved = false;
+    current.moved = false;
     return turn;
-}
-
-::game gamemodel::played() const
-{
-    std::vector<positionkey> earlier;
-    earlier.reserve(history.size());
-    for (const turnrecord &turn : history)
-        earlier.push_back(keyof(turn.game.cells, turn.game.currentplayer));
-    return ::game(current.cells, current.currentplayer, {}, earlier);
 }
 
 void gamemodel::hint()
 {
-    playersettings mine = settingsof(current.currentplayer);
+    playersettings mine = settings.players[current.currentplayer()];
     if (mine.heuristic == playerkind::random)
         mine.heuristic = playerkind::split;
-    hintthinker->think(played(), mine, limitsof(mine, gamemillis), randomgen);
+    hintthinker->think(current.game, mine, limitsof(mine, gamemillis), randomgen);
 }
 
 void gamemodel::cancelhint()
 {
     hintthinker->cancel();
-}
-
-bool gamemodel::hinting() const
-{
-    return hintthinker->thinking();
 }
 
 void gamemodel::hintanswered(const thought &answer)

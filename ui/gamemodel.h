@@ -1,8 +1,9 @@
-// The game the window shows, with its history for taking moves back and the
-// hint: the window asks the model, the model keeps its history as values.
+// The game the window shows, with the settings it is played by, its history
+// for taking moves back, and the hint: the window asks the model, the model
+// keeps its history as values.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -10,11 +11,23 @@
 #include <QObject>
 #include <QStringList>
 
+#include "gamesettings.h"
 #include "gamestate.h"
-#include "sides.h"
 
 class thinker;
 struct thought;
+
+// What taking back the moves since a turn began restores: whose turn it
+// was, the moves the game had played then (the game takes the later ones
+// back), the turn state and statistics of that moment, the choices on the
+// board and the commentary's statistics texts.
+struct turnrecord {
+    int player = 0;
+    int plies = 0;
+    turnstate turn;
+    clickstate clicks;
+    QStringList stats;
+};
 
 class gamemodel : public QObject {
     Q_OBJECT
@@ -22,15 +35,12 @@ public:
     explicit gamemodel(QObject *parent = nullptr);
     ~gamemodel() override;
 
-    // A game as it stood before one of its moves, with the commentary's
-    // statistics texts of that moment: what taking the move back restores.
-    struct turnrecord {
-        gamestate game;
-        QStringList stats;
-    };
+    // The settings, as the configuration dialog stores them; every part of
+    // the window reads them here when it needs them.
+    gamesettings settings;
 
-    gamestate &game() { return current; }
-    const gamestate &game() const { return current; }
+    gamestate &state() { return current; }
+    const gamestate &state() const { return current; }
 
     // The game's random generator, for the random player's draws. Never
     // seeded, so the first game after start-up repeats.
@@ -39,17 +49,20 @@ public:
     // A new game in progress from the initial position; no history.
     void newgame();
 
+    // The game as it stands now, with the choices on the board and the
+    // commentary's statistics texts: a turn's record.
+    turnrecord record(const clickstate &clicks, const QStringList &stats) const;
     // Keeps the game as it stands when a human turn opens, for the undo
     // of the move that the turn makes.
-    void beginturn(const QStringList &stats);
+    void beginturn(const clickstate &clicks, const QStringList &stats);
     // The human move of the turn begun last is made.
     void humanmoved();
-    // A computer move is made; before is the game as it stood before it.
+    // A computer move is made; before is the record of its turn.
     void computermoved(const turnrecord &before);
 
     // Takes moves back, newest first, to the latest turn of a side that a
-    // human plays now, and makes it the current game with no piece picked
-    // up; that turn's record, or nothing when no such turn is left.
+    // human plays now, and makes it the current game; that turn's record, or
+    // nothing when no such turn is left.
     std::optional<turnrecord> undo();
 
     // Starts looking for the move the computer would make for the side to
@@ -58,12 +71,6 @@ public:
     void hint();
     // Drops a hint's search under way; hinted does not come.
     void cancelhint();
-    bool hinting() const;
-
-    // The game as the players see it: the current position, reached
-    // through the positions of the history (the Expert does not go back to
-    // them).
-    ::game played() const;
 
 signals:
     // The hint's move; from and to -1 when the side has no move.
@@ -75,5 +82,5 @@ private:
     gamestate current;
     std::vector<turnrecord> history;
     turnrecord turnstart;
-    thinker *hintthinker;
+    std::unique_ptr<thinker> hintthinker;
 };

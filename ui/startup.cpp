@@ -1,22 +1,26 @@
 // Entry: the command line, then the application, its four windows, and its
 // message loop.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QMessageBox>
 
-#include "Main.h"
 #include "language.h"
 #include "stdstreams.h"
+#include "terminaltext.h"
 #include "version.h"
+#include "windows.h"
 
 namespace {
 
@@ -64,12 +68,38 @@ const char description[] = QT_TRANSLATE_NOOP(
     "desktop entry starts the game in %1,\n"
     "where the page is installed.");
 
-// Closed by the caller: every write to it fails.
-bool outputclosed = false;
+// The help, laid out as Qt lays it out but in the user's language
+// throughout and fitted to the terminal by the columns each text takes
+// there, which a translation may take in wide characters.
+std::string helptext(const QString &about, const QList<QCommandLineOption> &options)
+{
+    const std::size_t width = terminalcolumns();
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::size_t widest = 0;
+    for (const QCommandLineOption &o : options) {
+        QStringList names;
+        for (const QString &name : o.names())
+            names << (name.size() == 1 ? "-" : "--") + name;
+        QString entry = "  " + names.join(", ");
+        if (!o.valueName().isEmpty())
+            entry += " <" + o.valueName() + ">";
+        entries.emplace_back(entry.toStdString(), o.description().toStdString());
+        widest = std::max(widest, textcolumns(entries.back().first));
+    }
+    std::string out =
+        fittext(translated(QT_TRANSLATE_NOOP("chinesecheckers", "Usage: chinesecheckers [options]")).toStdString(), width) +
+        "\n" + fittext(about.toStdString(), width) + "\n\n" +
+                      translated(QT_TRANSLATE_NOOP("chinesecheckers", "Options:")).toStdString() + "\n";
+    const std::size_t column = std::min(widest + 2, width / 2);
+    for (const auto &[name, text] : entries)
+        out += listentry(name, text, column, width);
+    return out;
+}
 
 // Standard output written out: a failed write (a full disk, a closed
-// stream) is said, with status 1, never reported as success.
-int flushed()
+// stream, or one the caller closed, outputclosed) is said, with status 1,
+// never reported as success.
+int flushed(bool outputclosed)
 {
     errno = 0;
     if (!outputclosed && std::fflush(stdout) == 0 && !std::ferror(stdout))
@@ -83,49 +113,56 @@ int flushed()
     return 1;
 }
 
-// Qt's complaints while it connects to the window system, kept until it is
-// known whether they matter.
-QStringList windowsystemwarnings;
-
-// What is said when no window system can be reached, translated beforehand:
-// the application object that fails to reach one has no translations yet.
-struct {
+// What Qt says while the application object connects to the window system:
+// its complaints, kept until it is known whether they matter, and what is
+// said when no window system can be reached, translated beforehand (the
+// application object that fails to reach one has no translations yet).
+struct windowsystem {
+    QStringList warnings;
     QString cannotopen, nodisplay, available;
-} windowsystemtexts;
+};
+
+// Qt's message handler is a plain function: it finds what it needs here,
+// which main fills in before it installs the handler.
+windowsystem &connecting()
+{
+    static windowsystem state;
+    return state;
+}
 
 void translatewindowsystemtexts()
 {
-    windowsystemtexts = {
-        translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: cannot open a window: %1")),
-        translated(QT_TRANSLATE_NOOP(
-            "chinesecheckers", "chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display")),
-        translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: the window systems here: %1")),
-    };
+    windowsystem &w = connecting();
+    w.cannotopen = translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: cannot open a window: %1"));
+    w.nodisplay = translated(QT_TRANSLATE_NOOP(
+        "chinesecheckers", "chinesecheckers: DISPLAY is not set; xvfb-run runs the game on a virtual display"));
+    w.available = translated(QT_TRANSLATE_NOOP("chinesecheckers", "chinesecheckers: the window systems here: %1"));
 }
 
 // While the application object is made: Qt gives up (and would abort) when
 // no window system can be reached. Then one plain message, status 1.
 void windowsystemmessage(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
+    windowsystem &w = connecting();
     if (type != QtFatalMsg) {
-        windowsystemwarnings << text;
+        w.warnings << text;
         return;
     }
-    QString reason = windowsystemwarnings.isEmpty() ? text.section('\n', 0, 0) : windowsystemwarnings.first();
-    std::fprintf(stderr, "%s\n", qPrintable(windowsystemtexts.cannotopen.arg(reason.trimmed())));
+    QString reason = w.warnings.isEmpty() ? text.section('\n', 0, 0) : w.warnings.first();
+    std::fprintf(stderr, "%s\n", qPrintable(w.cannotopen.arg(reason.trimmed())));
     const QString available = text.section("Available platform plugins are:", 1).trimmed();
     if (reason.contains("display", Qt::CaseInsensitive)) {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            std::fprintf(stderr, "%s\n", qPrintable(windowsystemtexts.nodisplay));
+            std::fprintf(stderr, "%s\n", qPrintable(w.nodisplay));
     } else if (!available.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(windowsystemtexts.available.arg(available)));
+        std::fprintf(stderr, "%s\n", qPrintable(w.available.arg(available)));
     }
     std::_Exit(1);
 }
 
 // The command line, read before any window exists so that --help and
 // --version need no display. An exit status when the program should stop.
-std::optional<int> readcommandline(int argc, char **argv)
+std::optional<int> readcommandline(int argc, char **argv, bool outputclosed)
 {
     QStringList arguments;
     for (int i = 0; i < argc; i++)
@@ -134,15 +171,22 @@ std::optional<int> readcommandline(int argc, char **argv)
     QCommandLineParser parser;
     // Qt's options are written with one dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(translated(description).arg(CC_HELPDIR));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's help and version options, with texts of our own: Qt's
+    // translations lack some of them.
+    const QCommandLineOption help({"h", "help"},
+                                  translated(QT_TRANSLATE_NOOP("chinesecheckers", "Displays help on commandline options.")));
+    const QCommandLineOption helpall(
+        "help-all", translated(QT_TRANSLATE_NOOP("chinesecheckers", "Displays help including Qt specific options.")));
+    const QCommandLineOption version({"v", "version"},
+                                     translated(QT_TRANSLATE_NOOP("chinesecheckers", "Displays version information.")));
+    QList<QCommandLineOption> options = {help, helpall, version};
     for (const qtoption &o : qtoptions) {
         if (o.value)
-            parser.addOption({o.name, translated(o.description), translated(o.value)});
+            options.append({o.name, translated(o.description), translated(o.value)});
         else
-            parser.addOption({o.name, translated(o.description)});
+            options.append({o.name, translated(o.description)});
     }
+    parser.addOptions(options);
 
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n",
@@ -158,15 +202,13 @@ std::optional<int> readcommandline(int argc, char **argv)
         return 2;
     }
     // --help-all adds Qt's options, which --help lists already.
-    if (parser.isSet(help) || parser.isSet("help-all")) {
-        QString text = parser.helpText();
-        text.replace("<executable_name>", "chinesecheckers");
-        std::fputs(qPrintable(text), stdout);
-        return flushed();
+    if (parser.isSet(help) || parser.isSet(helpall)) {
+        std::fputs(helptext(translated(description).arg(CC_HELPDIR), options).c_str(), stdout);
+        return flushed(outputclosed);
     }
     if (parser.isSet(version)) {
         std::puts("chinesecheckers " CC_VERSION);
-        return flushed();
+        return flushed(outputclosed);
     }
     return std::nullopt;
 }
@@ -175,8 +217,9 @@ std::optional<int> readcommandline(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    outputclosed = holdstandardstreams();
-    const QString language = translationfor(wantedlanguages());
+    const bool outputclosed = holdstandardstreams();
+    const QString wanted = translationfor(wantedlanguages());
+    translations language;
     {
         // Only the translations, for --help: no window system is needed yet.
         // Named as the usage line names the program, whatever path started it.
@@ -184,9 +227,9 @@ int main(int argc, char **argv)
         char name[] = "chinesecheckers";
         char *coreargv[] = {name, nullptr};
         QCoreApplication core(coreargc, coreargv);
-        usetranslation(language);
+        language.use(wanted);
         translatewindowsystemtexts();
-        if (const std::optional<int> status = readcommandline(argc, argv))
+        if (const std::optional<int> status = readcommandline(argc, argv, outputclosed))
             return *status;
     }
 
@@ -194,19 +237,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(qtmessages);
     // Connected after all: what Qt had to say goes where it would have gone.
-    for (const QString &warning : std::exchange(windowsystemwarnings, {}))
+    for (const QString &warning : std::exchange(connecting().warnings, {}))
         qWarning().noquote() << warning;
-    usetranslation(language);
+    language.use(wanted);
     try {
         setupapplication();
-        createwindows();
-        cc->show();
+        const gamewindows windows(language);
+        windows.cc->show();
         app.exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, QApplication::applicationName(), error.what());
     } catch (...) {
         QMessageBox::critical(nullptr, QApplication::applicationName(), QCoreApplication::translate("chinesecheckers", "Unexpected error"));
     }
-    destroywindows();
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "thinker.h"
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,25 +17,49 @@ namespace {
 // by the window's thread: the post's lock is all the two threads share.
 class thinkerevent : public QEvent {
 public:
-    static inline const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    // Registered once, the first time it is asked for.
+    static QEvent::Type type()
+    {
+        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return registered;
+    }
     thinkerevent(unsigned ticket, std::optional<thought> answer)
-        : QEvent(type), ticket(ticket), answer(std::move(answer))
+        : QEvent(type()), ticket(ticket), answer(std::move(answer))
     {
     }
     const unsigned ticket;
     const std::optional<thought> answer;
 };
 
-} // namespace
+class threadthinker : public thinker {
+public:
+    explicit threadthinker(QObject *parent) : thinker(parent) {}
+    ~threadthinker() override { cancel(); }
 
-thinker::thinker(QObject *parent) : QObject(parent) {}
+    void think(const game &g, const playersettings &settings, const searchlimits &limits,
+               const std::mt19937 &gen) override;
+    void cancel() override;
 
-thinker::~thinker()
-{
-    cancel();
-}
+protected:
+    bool event(QEvent *e) override;
 
-void thinker::think(const game &g, const playersettings &settings, const searchlimits &limits,
+private:
+    // The player of the last search, kept while its settings stay.
+    std::unique_ptr<player> engine;
+    std::atomic<bool> stopflag{false};
+    std::jthread worker;
+    bool busy = false;
+    // Numbers the searches, so that an answer already on its way when its
+    // search was dropped is recognised and ignored.
+    unsigned ticket = 0;
+    std::atomic<bool> overflowsent{false};
+    // Held while the worker builds and posts an event, and taken by the
+    // window's thread before it reads one: Qt's queue lock already orders
+    // the two, but ThreadSanitizer cannot see inside Qt.
+    std::mutex handover;
+};
+
+void threadthinker::think(const game &g, const playersettings &settings, const searchlimits &limits,
                     const std::mt19937 &gen)
 {
     cancel();
@@ -67,11 +94,11 @@ void thinker::think(const game &g, const playersettings &settings, const searchl
     });
 }
 
-bool thinker::event(QEvent *e)
+bool threadthinker::event(QEvent *e)
 {
     // Any event posted by the worker was posted under this lock.
     { std::lock_guard lock(handover); }
-    if (e->type() != thinkerevent::type)
+    if (e->type() != thinkerevent::type())
         return QObject::event(e);
     const auto *news = static_cast<thinkerevent *>(e);
     // An answer already on its way when its search was dropped is ignored.
@@ -86,7 +113,7 @@ bool thinker::event(QEvent *e)
     return true;
 }
 
-void thinker::cancel()
+void threadthinker::cancel()
 {
     busy = false;
     ++ticket;
@@ -95,4 +122,11 @@ void thinker::cancel()
     stopflag = true;
     worker.join();
     stopflag = false;
+}
+
+} // namespace
+
+std::unique_ptr<thinker> makethinker(QObject *parent)
+{
+    return std::make_unique<threadthinker>(parent);
 }

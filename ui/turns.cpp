@@ -4,119 +4,121 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "Main.h"
 #include "blink.h"
 #include "bounds.h"
 #include "boardgeometry.h"
 #include "boardview.h"
-#include "comment.h"
-#include "driver.h"
 #include "rules.h"
 #include "settings.h"
 #include "sides.h"
-#include "state.h"
 #include "thinker.h"
 #include "widgets.h"
 
-turncontroller::turncontroller(Tcc &frame, gamemodel &model, boardview &view, blinker &blink)
-    : QObject(&frame), frame(frame), model(model), view(view), blink(blink),
-      gametimer(frame.gametimer), computer(new thinker(this))
+turncontroller::turncontroller(turnwindow &window, gamemodel &model, boardview &view, blinker &blink,
+                               QTimer &gametimer, thinker &computer, QObject *parent)
+    : QObject(parent), window(window), model(model), view(view), blink(blink), gametimer(gametimer),
+      computer(computer)
 {
-    connect(computer, &thinker::answered, this, &turncontroller::searchanswered);
-    connect(computer, &thinker::overflowed, this, &turncontroller::showerrorbox);
+    connect(&computer, &thinker::answered, this, &turncontroller::searchanswered);
+    connect(&computer, &thinker::overflowed, this, &turncontroller::showerrorbox);
     connect(&blink, &blinker::finished, this, &turncontroller::blinkfinished);
     connect(&model, &gamemodel::hinted, this, &turncontroller::hinted);
 }
 
-void turncontroller::click(int x, int y)
+void turncontroller::choosehole(int cell)
 {
-    gamestate &game = model.game();
     // A hint shows the position as it stands: no move meanwhile.
-    if (!game.acceptclicks || current != phase::idle)
+    if (!clicks.acceptclicks || current != phase::idle)
         return;
-    game.selectedcell = boardview::cellat(x, y);
-    if (game.selectedcell < 0)
+    dismisshint();
+    clicks.selectedcell = cell;
+    if (cell < 0)
         return;
-    const int hit = game.selectedcell;
-    if (game.pieceselected) {
-        if (view.marked(hit)) {
+    gamestate &state = model.state();
+    if (clicks.pieceselected) {
+        if (view.marked(cell)) {
             model.humanmoved();
             view.clearmarks();
-            applymove(game.cells.data(), {game.fromcell, hit});
-            game.pieceselected = false;
-            frame.setstatus(formatted(tr("Player %d move over"), playernumber(game.currentplayer)));
-            // The move is made: no further click counts until the next human turn.
-            game.acceptclicks = false;
-            frame.paintboard();
-            game.humanmoved = true;
-            gametimer->start();
+            state.game.play({clicks.fromcell, cell});
+            state.moved = true;
+            clicks.pieceselected = false;
+            window.setstatus(formatted(tr("Player %d move over"), playernumber(state.currentplayer())));
+            // The move is made: no further choice counts until the next human turn.
+            clicks.acceptclicks = false;
+            window.paintboard();
+            clicks.humanmoved = true;
+            gametimer.start();
             return;
         }
-        if (game.cells[hit] != game.humanpiece)
+        if (state.cells()[cell] != state.humanpiece)
             return;
-        game.pieceselected = false;
+        clicks.pieceselected = false;
     }
-    if (game.cells[hit] != game.humanpiece) {
-        game.selectedcell = -1;
+    if (state.cells()[cell] != state.humanpiece) {
+        clicks.selectedcell = -1;
         return;
     }
     char map[boardsize];
-    findmoves(game.cells.data(), hit, map);
+    findmoves(state.cells().data(), cell, map);
     view.setmarks(map);
-    game.fromcell = hit;
-    frame.setstatus(formatted(tr("Player %d Second Move"), playernumber(game.currentplayer)));
-    game.pieceselected = true;
-    frame.paintboard();
+    clicks.fromcell = cell;
+    window.setstatus(formatted(tr("Player %d Second Move"), playernumber(state.currentplayer())));
+    clicks.pieceselected = true;
+    window.paintboard();
 }
 
 void turncontroller::tick()
 {
-    gamestate &game = model.game();
-    if (closing || !game.gameinprogress || game.paused)
+    const gamestate &state = model.state();
+    if (closing || !state.gameinprogress || state.paused)
         return;
-    const int player = game.currentplayer;
-    if (game.humanmoved) {
+    const int player = state.currentplayer();
+    if (clicks.humanmoved) {
         // A completed human move is handed over as that side's move, even if
         // the side has been made the computer since.
-        game.acceptclicks = false;
-        game.humanmoved = false;
+        clicks.acceptclicks = false;
+        clicks.humanmoved = false;
         passturn(player);
-    } else if (playertype[player] == 0) {
+    } else if (!model.settings.computerplays(player)) {
         openhumanturn(player);
-        gametimer->stop();
+        gametimer.stop();
     } else {
         startcomputerturn(player);
     }
 }
 
-// After player's move: the other side's turn, or the end of the game.
+// After player's move: the other side's turn, or the end of the game, which
+// the game's result tells. The winner keeps the turn.
 void turncontroller::passturn(int player)
 {
-    gamestate &game = model.game();
-    if (!gameover(game.cells.data())) {
-        game.currentplayer = otherside(player);
+    gamestate &state = model.state();
+    const outcome end = state.game.result();
+    if (!end.over()) {
+        state.moved = false;
         return;
     }
-    gametimer->stop();
-    game.gameinprogress = false;
-    frame.setgamestate(player == 0 ? tr("Player 1 Wins !!") : tr("Player 2 wins !!"));
-    commentarydlg->showresult(player == 0 ? gameresult::player1won : gameresult::player2won);
+    // The window's rules end a game only with a winner.
+    const int winner = end.winner >= 0 ? end.winner : player;
+    gametimer.stop();
+    state.gameinprogress = false;
+    window.setgamestate(winner == 0 ? tr("Player 1 Wins !!") : tr("Player 2 wins !!"));
+    window.showresult(winner == 0 ? gameresult::player1won : gameresult::player2won);
 }
 
-// The search starts on a copy of the board; the turn goes on in
+// The search starts on a copy of the game; the turn goes on in
 // searchanswered.
 void turncontroller::startcomputerturn(int player)
 {
-    gamestate &game = model.game();
-    game.computerpiece = sideletter(player);
-    gametimer->stop();
-    frame.setstatus(formatted(tr("Computer Player %d Thinking"), playernumber(player)));
+    gamestate &state = model.state();
+    state.computerpiece = sideletter(player);
+    gametimer.stop();
+    window.setstatus(formatted(tr("Computer Player %d Thinking"), playernumber(player)));
     boxshown = false;
     waiting.reset();
-    before = {game, commentarydlg->statstexts()};
+    before = model.record(clicks, window.statstexts());
     current = phase::thinking;
-    const playersettings settings = settingsof(player);
-    computer->think(model.played(), settings, limitsof(settings, gamemillis), model.randomgen);
+    const playersettings &settings = model.settings.players[player];
+    computer.think(state.game, settings, limitsof(settings, gamemillis), model.randomgen);
 }
 
 void turncontroller::searchanswered(const thought &answer)
@@ -133,52 +135,45 @@ void turncontroller::searchanswered(const thought &answer)
     playanswer(answer);
 }
 
-// The move goes on the board, then blinks; it is counted once the blink
-// has ended.
+// The move goes into the game, then blinks; it is counted once the blink
+// has ended. No move is a pass.
 void turncontroller::playanswer(const thought &answer)
 {
-    gamestate &game = model.game();
+    gamestate &state = model.state();
     model.randomgen = answer.gen;
+    playcomputermove(state, answer.result.move, answer.result.nodes);
     if (answer.result.move.from < 0) {
         endcomputerturn(false);
         return;
     }
-    playcomputermove(game, answer.result.move, answer.result.nodes);
     movetime = answer.movetime;
     current = phase::blinking;
-    blink.start(game.movefrom, game.moveto, 0);
+    blink.start(state.movefrom, state.moveto);
 }
 
 void turncontroller::blinkfinished()
 {
-    if (current == phase::hintblinking) {
-        current = phase::idle;
-        // The rings may have crossed the picked-up piece's ring: redraw.
-        frame.paintboard();
-        return;
-    }
     if (current != phase::blinking)
         return;
-    gamestate &game = model.game();
-    countcomputermove(game, movetime);
-    const int k = sideindex(game.computerpiece);
-    commentarydlg->showstats(game.computerpiece, game.nodes, game.totalnodes[k],
-                             game.movecount[k], game.movetime, game.totaltime[k]);
+    gamestate &state = model.state();
+    countcomputermove(state, movetime);
+    const int k = sideindex(state.computerpiece);
+    window.showstats(state.computerpiece, state.nodes, state.totalnodes[k], state.movecount[k], state.movetime,
+                     state.totaltime[k]);
     model.computermoved(before);
-    emit computermoved(game.currentplayer);
+    emit computermoved(state.currentplayer());
     endcomputerturn(true);
 }
 
 void turncontroller::endcomputerturn(bool moved)
 {
     current = phase::idle;
-    gamestate &game = model.game();
-    const int player = game.currentplayer;
-    frame.setstatus(formatted(moved ? tr("Computer Player %d Moved") : tr("Computer Player %d cannot move"),
-                              playernumber(player)));
-    game.humanmoved = false;
-    frame.paintboard();
-    gametimer->start();
+    const int player = model.state().currentplayer();
+    window.setstatus(formatted(moved ? tr("Computer Player %d Moved") : tr("Computer Player %d cannot move"),
+                               playernumber(player)));
+    clicks.humanmoved = false;
+    window.paintboard();
+    gametimer.start();
     passturn(player);
 }
 
@@ -193,7 +188,8 @@ void turncontroller::showerrorbox()
     if (current != phase::thinking || boxshown || boxessilenced)
         return;
     boxshown = true;
-    auto *box = new TMessageBox(cc, "cc", tr("Movegen overflow"), QMessageBox::Ok | QMessageBox::Cancel);
+    auto *box = new TMessageBox(window.boxparent(), "cc", tr("Movegen overflow"),
+                                QMessageBox::Ok | QMessageBox::Cancel);
     // Modal to no window of ours: it waits for its answer, but the main
     // window keeps its buttons and its close box.
     box->setWindowModality(Qt::WindowModal);
@@ -213,27 +209,22 @@ void turncontroller::showerrorbox()
     box->open();
 }
 
-// Ends an open human turn: marks gone, no click taken until the next one.
+// Ends an open human turn: marks gone, no choice taken until the next one.
 void turncontroller::endhumanturn()
 {
     view.clearmarks();
-    gamestate &game = model.game();
-    game.pieceselected = false;
-    game.acceptclicks = false;
-    game.humanmoved = false;
-    game.humanpiece = 0;
-    game.selectedcell = -1;
-    game.fromcell = -1;
+    view.clearhint();
+    clicks = {};
+    model.state().humanpiece = 0;
 }
 
-// Opens a human turn for player: the board takes that side's clicks.
+// Opens a human turn for player: the board takes that side's choices.
 void turncontroller::openhumanturn(int player)
 {
-    gamestate &game = model.game();
-    game.acceptclicks = true;
-    game.humanpiece = sideletter(player);
-    frame.setstatus(formatted(tr("Player %d First Move"), playernumber(player)));
-    model.beginturn(commentarydlg->statstexts());
+    clicks.acceptclicks = true;
+    model.state().humanpiece = sideletter(player);
+    window.setstatus(formatted(tr("Player %d First Move"), playernumber(player)));
+    model.beginturn(clicks, window.statstexts());
 }
 
 // The keys act only where a person waits on the board: never during a
@@ -241,53 +232,65 @@ void turncontroller::openhumanturn(int player)
 // before the tick that opens the turn.
 bool turncontroller::keysignored() const
 {
-    return current != phase::idle || closing || gametimer->isActive() ||
-           QApplication::activeModalWidget() != nullptr;
+    return current != phase::idle || closing || gametimer.isActive() || QApplication::activeModalWidget() != nullptr;
 }
 
 void turncontroller::undo()
 {
     if (keysignored())
         return;
-    const gamestate &game = model.game();
-    const bool turnopen = game.gameinprogress && game.acceptclicks;
-    const bool won = !game.gameinprogress && (playertype[0] == 0 || playertype[1] == 0);
+    const gamestate &state = model.state();
+    const bool turnopen = state.gameinprogress && clicks.acceptclicks;
+    const bool won = !state.gameinprogress && (!model.settings.computerplays(0) || !model.settings.computerplays(1));
     if (!turnopen && !won)
         return;
-    const bool wasover = !game.gameinprogress;
-    const std::optional<gamemodel::turnrecord> turn = model.undo();
+    const bool wasover = !state.gameinprogress;
+    const std::optional<turnrecord> turn = model.undo();
     if (!turn)
         return;
+    clicks = turn->clicks;
+    clicks.pieceselected = false;
+    clicks.humanmoved = false;
     view.clearmarks();
-    commentarydlg->setstatstexts(turn->stats);
+    view.clearhint();
+    window.setstatstexts(turn->stats);
     if (wasover) {
-        frame.setgamestate(model.game().paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
-        commentarydlg->showresult(gameresult::inprogress);
+        window.setgamestate(model.state().paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
+        window.showresult(gameresult::inprogress);
     }
-    frame.paintboard();
-    openhumanturn(model.game().currentplayer);
+    window.paintboard();
+    openhumanturn(model.state().currentplayer());
 }
 
 void turncontroller::hint()
 {
-    const gamestate &game = model.game();
-    if (keysignored() || !game.gameinprogress || !game.acceptclicks)
+    if (keysignored() || !model.state().gameinprogress || !clicks.acceptclicks)
         return;
+    // H again takes it away.
+    if (view.clearhint()) {
+        window.paintboard();
+        return;
+    }
     current = phase::hintthinking;
     model.hint();
 }
 
+// The hint stays on the board until the human acts: a choice of a hole, a
+// key of keyboard play, a take-back, Start, or H again.
 void turncontroller::hinted(int from, int to)
 {
     if (current != phase::hintthinking)
         return;
-    if (from < 0) {
-        current = phase::idle;
-        frame.paintboard();
-        return;
-    }
-    current = phase::hintblinking;
-    blink.start(from, to, 1);
+    current = phase::idle;
+    if (from >= 0)
+        view.sethint(from, to);
+    window.paintboard();
+}
+
+void turncontroller::dismisshint()
+{
+    if (view.clearhint())
+        window.paintboard();
 }
 
 // Drops whatever a turn or a hint is busy with: the search stops at once,
@@ -295,7 +298,7 @@ void turncontroller::hinted(int from, int to)
 void turncontroller::stopeverything()
 {
     current = phase::idle;
-    computer->cancel();
+    computer.cancel();
     model.cancelhint();
     waiting.reset();
     blink.stop();
@@ -311,58 +314,59 @@ void turncontroller::start()
 
 void turncontroller::newgame()
 {
-    gametimer->stop();
+    gametimer.stop();
     view.clearmarks();
-    // A new game shows no cursor until its first arrow key.
+    view.clearhint();
+    // A new game shows no cursor until its first key of keyboard play.
     view.setcursor(-1);
+    clicks = {};
     model.newgame();
     boxessilenced = false;
-    frame.paintboard();
-    frame.setgamestate(tr("Game in Progress : Yes"));
-    commentarydlg->showresult(gameresult::inprogress);
-    gametimer->start();
-    commentarydlg->showplayers();
+    window.paintboard();
+    window.setgamestate(tr("Game in Progress : Yes"));
+    window.showresult(gameresult::inprogress);
+    gametimer.start();
+    window.showplayers(model.settings);
 }
 
 void turncontroller::pause()
 {
-    gamestate &game = model.game();
-    if (!game.gameinprogress)
+    gamestate &state = model.state();
+    if (!state.gameinprogress)
         return;
-    game.paused = !game.paused;
-    frame.setgamestate(game.paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
+    state.paused = !state.paused;
+    window.setgamestate(state.paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
 }
 
 void turncontroller::settingschanged()
 {
-    const gamestate &game = model.game();
-    if (game.acceptclicks && playertype[game.currentplayer] == 1) {
+    if (clicks.acceptclicks && model.settings.computerplays(model.state().currentplayer())) {
         // A hint for the human who is no longer there is dropped.
-        if (current == phase::hintthinking || current == phase::hintblinking)
+        if (current == phase::hintthinking)
             stopeverything();
         endhumanturn();
-        frame.paintboard();
-        gametimer->start();
+        window.paintboard();
+        gametimer.start();
     }
 }
 
-void turncontroller::arrowkey(int key)
+// Shows the cursor if it is hidden: on the picked-up piece, else on the
+// mover's piece nearest the middle of the board. False when it was shown
+// already.
+bool turncontroller::showcursor()
 {
-    const gamestate &game = model.game();
-    if (keysignored() || !game.acceptclicks)
-        return;
-    int cell = view.cursor();
-    if (cell >= 0) {
-        cell = boardview::nexthole(cell, key);
-    } else if (game.pieceselected) {
-        cell = game.fromcell;
+    if (view.cursor() >= 0)
+        return false;
+    const gamestate &state = model.state();
+    int cell = -1;
+    if (clicks.pieceselected) {
+        cell = clicks.fromcell;
     } else {
-        // The mover's piece nearest the middle of the board.
         int cx, cy;
         cellxy(boardsize / 2, cx, cy);
         int nearest = -1;
         for (int i = 0; i < boardsize; i++) {
-            if (game.cells[i] != game.humanpiece)
+            if (state.cells()[i] != state.humanpiece)
                 continue;
             int x, y;
             cellxy(i, x, y);
@@ -376,36 +380,73 @@ void turncontroller::arrowkey(int key)
             cell = boardsize / 2;
     }
     view.setcursor(cell);
-    frame.paintboard();
-    frame.cursormoved(cell);
+    return true;
 }
 
+void turncontroller::arrowkey(int key)
+{
+    if (keysignored() || !clicks.acceptclicks)
+        return;
+    view.clearhint();
+    if (!showcursor())
+        view.setcursor(boardview::nexthole(view.cursor(), key));
+    window.paintboard();
+    window.cursormoved(view.cursor());
+}
+
+// Space or Enter: the first shows the cursor, the next ones choose its hole.
 void turncontroller::choose()
 {
-    const int cell = view.cursor();
-    if (cell < 0 || keysignored() || !model.game().acceptclicks)
+    if (keysignored() || !clicks.acceptclicks)
         return;
-    int x, y;
-    cellxy(cell, x, y);
-    click(x + 6, y + 6);
+    if (showcursor()) {
+        view.clearhint();
+        window.paintboard();
+        window.cursormoved(view.cursor());
+        return;
+    }
+    choosehole(view.cursor());
 }
 
+// Escape: puts a picked-up piece back, and takes a hint away.
 void turncontroller::putback()
 {
-    gamestate &game = model.game();
-    if (keysignored() || !game.acceptclicks || !game.pieceselected)
+    if (keysignored() || !clicks.acceptclicks)
         return;
+    if (!clicks.pieceselected) {
+        dismisshint();
+        return;
+    }
+    view.clearhint();
+    const bool cursorshown = showcursor();
     view.clearmarks();
-    game.pieceselected = false;
-    game.fromcell = -1;
-    game.selectedcell = -1;
-    frame.setstatus(formatted(tr("Player %d First Move"), playernumber(game.currentplayer)));
-    frame.paintboard();
+    clicks.pieceselected = false;
+    clicks.fromcell = -1;
+    clicks.selectedcell = -1;
+    window.setstatus(formatted(tr("Player %d First Move"), playernumber(model.state().currentplayer())));
+    window.paintboard();
+    if (cursorshown)
+        window.cursormoved(view.cursor());
 }
 
 void turncontroller::close()
 {
     closing = true;
-    gametimer->stop();
+    gametimer.stop();
     stopeverything();
+}
+
+char turncontroller::shownat(int cell) const
+{
+    return view.marked(cell) ? 'm' : model.state().cells()[cell];
+}
+
+int turncontroller::cursorcell() const
+{
+    return view.cursor();
+}
+
+int turncontroller::pickedup() const
+{
+    return clicks.pieceselected ? clicks.fromcell : -1;
 }

@@ -1,57 +1,103 @@
-// The turn controller: the ticks of the game timer, a human's two clicks, a
-// computer's turn from its search to its blink and statistics, the error box
-// of a search, the end of a game, Start, Pause, undo and the hint. It plays
-// the game held by the model, lets the thinker search, and shows the game
-// with the board view and the blink. Everything here runs on the window's
-// thread and returns at once: a turn goes on when the search answers, when
-// the error box is answered, or when the blink ends.
+// The turn controller: the ticks of the game timer, a human's choice of
+// holes, a computer's turn from its search to its blink and statistics, the
+// error box of a search, the end of a game, Start, Pause, undo and the hint.
+// It plays the game held by the model, lets a thinker search, shows the game
+// with the board view and the blink, and asks the windows around it for the
+// rest through turnwindow. Everything here runs on the window's thread and
+// returns at once: a turn goes on when the search answers, when the error
+// box is answered, or when the blink ends.
 #pragma once
+
+#include <memory>
 
 #include <QObject>
 #include <QPointer>
 
+#include "access.h"
+#include "counts.h"
 #include "gamemodel.h"
-#include "search.h"
 
 class QMessageBox;
 class QTimer;
-class Tcc;
+class QWidget;
 class blinker;
 class boardview;
 class thinker;
 struct thought;
 
-class turncontroller : public QObject {
+// What the turn controller asks of the windows around it: the main
+// window's board and status texts, and the commentary.
+class turnwindow {
+public:
+    // Draws the game, the marks and the ring onto the board image.
+    virtual void paintboard() = 0;
+    // The main window's two status texts.
+    virtual void setstatus(const QString &text) = 0;
+    virtual void setgamestate(const QString &text) = 0;
+    // The keyboard's cursor has come to a hole.
+    virtual void cursormoved(int cell) = 0;
+    // The window an error box opens over.
+    virtual QWidget *boxparent() = 0;
+
+    // The commentary's operations.
+    virtual void showplayers(const gamesettings &settings) = 0;
+    virtual void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
+                           int totaltime) = 0;
+    virtual void showresult(gameresult result) = 0;
+    // The commentary's statistics texts, to put back as they were.
+    virtual QStringList statstexts() const = 0;
+    virtual void setstatstexts(const QStringList &texts) = 0;
+
+protected:
+    ~turnwindow() = default;
+};
+
+class turncontroller : public QObject, public boardholes {
     Q_OBJECT
 public:
-    turncontroller(Tcc &frame, gamemodel &model, boardview &view, blinker &blink);
+    turncontroller(turnwindow &window, gamemodel &model, boardview &view, blinker &blink, QTimer &gametimer,
+                   thinker &computer, QObject *parent = nullptr);
 
     // One tick of gametimer.
     void tick();
-    // A click on the board at picture pixel (x, y).
-    void click(int x, int y);
+    // The one entry for a human's choice of a hole, by mouse, key or screen
+    // reader: picks up a piece there or moves the picked-up one there. -1
+    // for a choice that hit no hole.
+    void choosehole(int cell) override;
     void start();
     void pause();
     // The settings may have changed: a side made the computer during its own
     // human turn gets its turn played by the computer.
     void settingschanged();
     void undo();
+    // H: shows the move the computer would make for the human to move, until
+    // the human acts or presses H again.
     void hint();
     // The window is closing: the search under way stops, nothing more is
     // played.
     void close();
 
     // What a turn is busy with, if anything.
-    enum class phase { idle, thinking, asking, blinking, hintthinking, hintblinking };
+    enum class phase { idle, thinking, asking, blinking, hintthinking };
     phase now() const { return current; }
 
-    // Keyboard play on a human turn. An arrow key shows the cursor (its
-    // first press in a game, on the mover's most advanced piece or the
-    // picked-up one) or moves it; choose() does what a click on the
-    // cursor's hole does; putback() puts a picked-up piece back.
+    // What the human has chosen on the board so far. Others read it; a test
+    // may set it up.
+    clickstate clicks;
+
+    // Keyboard play on a human turn. The first of these keys while the
+    // cursor is hidden shows it, on the picked-up piece or the mover's piece
+    // nearest the middle; then an arrow moves it, choose() (Space, Enter)
+    // chooses the cursor's hole, and putback() (Escape) puts a picked-up
+    // piece back.
     void arrowkey(int key);
     void choose();
     void putback();
+
+    // What the board shows a screen reader.
+    char shownat(int cell) const override;
+    int cursorcell() const override;
+    int pickedup() const override;
 
 signals:
     // A computer move has been counted and shown in the commentary.
@@ -73,21 +119,23 @@ private:
     void stopeverything();
     void showerrorbox();
     void hinted(int from, int to);
+    void dismisshint();
+    bool showcursor();
     bool keysignored() const;
 
-    Tcc &frame;
+    turnwindow &window;
     gamemodel &model;
     boardview &view;
     blinker &blink;
-    QTimer *gametimer;
-    thinker *computer;
+    QTimer &gametimer;
+    thinker &computer;
 
     phase current = phase::idle;
     bool closing = false;
 
-    // The computer turn under way: the game before its move, and an answer
+    // The computer turn under way: the record of its turn, and an answer
     // that waits for the error box to be answered.
-    gamemodel::turnrecord before;
+    turnrecord before;
     int movetime = 0;
     std::unique_ptr<thought> waiting;
 

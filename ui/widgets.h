@@ -9,6 +9,7 @@
 
 class QIcon;
 class QLabel;
+class boardholes;
 
 // The board drawing surface: a 465 by 445 picture, white until something is
 // drawn on it, shown at the widget's top-left corner. A press of any mouse
@@ -22,6 +23,10 @@ public:
 
     static constexpr QSize picturesize{465, 445};
     QImage picture;
+
+    // What its holes show a screen reader, and what pressing one does; none
+    // until the window that plays on it says.
+    boardholes *holes = nullptr;
 
     QSize sizeHint() const override;
 
@@ -58,6 +63,13 @@ QString formatted(const QString &format, ...);
 void setcaption(QLabel *label, const QString &text);
 void autosizelabels(QWidget *form);
 
+// Fits a word-wrapped label's text to its width so that no line holds one
+// character alone ("!" under "1 wins", "中" under "对局进行"): the largest
+// character height up to the label's own at which such a wrap exists, and
+// of the narrower widths that wrap it into as many lines, the widest, with
+// the margins that keep the text centred. The label keeps its size.
+void fitwrapped(QLabel *label);
+
 // Character height in pixels, keeping the family and weight the layout gave.
 void setpixelheight(QWidget *widget, int pixels);
 
@@ -69,6 +81,11 @@ void showlogo(QLabel *label);
 // also in message boxes and windows that name no font: the desktop's default
 // sans-serif can be any font, even a monospaced one.
 void usewindowfont();
+
+// A button that has the keyboard's focus shows it plainly: a blue frame
+// two pixels wide along its edge, in every window, over the style's own
+// faint one. Once per program; further calls do nothing.
+void usefocusframes();
 
 // The application's icon at the usual sizes, from its vector drawing.
 QIcon applicationicon();

@@ -59,36 +59,8 @@ Hop-Across-Team</translation>
         <translation>Je höher die Heuristik, desto besser spielt der Computer.</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1 : Zufall</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2 : Vertikal</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3 : H2 + Horizontal</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4 : H3 + Aufteilung</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5 : H4 + Nachzügler</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6 : Experte</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>Optimierungen</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>Zugliste optimieren</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ Hop-Across-Team</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>Diese Optionen beschleunigen die Suche eines Computerspielers. Es wird empfohlen, sie einzuschalten.</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>Züge sortieren</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>Besten zuerst</translation>
     </message>
     <message>
         <source>Plies</source>
@@ -182,12 +146,28 @@ Hop-Across-Team</translation>
         <translation>Über...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>Die Hilfedatei index.htm kann nicht geöffnet werden</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>Im Ordner %1 gibt es keine solche Datei.</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>Hilfe: xdg-open ist fehlgeschlagen: %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>xdg-open, das Webseiten öffnet, konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open ist mit dem Status %1 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -460,6 +440,26 @@ wo die Seite installiert ist.</translation>
         <source>chinesecheckers: the window systems here: %1</source>
         <translation>chinesecheckers: die Fenstersysteme hier: %1</translation>
     </message>
+    <message>
+        <source>Usage: chinesecheckers [options]</source>
+        <translation>Aufruf: chinesecheckers [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Optionen von Qt an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformation an.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -574,30 +574,6 @@ sie nicht abgeschaltet werden.
 (die außerdem nach 2000 ms je Zug anhält, oder wie --player H6:8,ms=N sagt).</translation>
     </message>
     <message>
-        <source>A line that is not such a position gets an error on standard error that
-names its line number; it is skipped, the lines after it are answered, and
-the run ends with status 2. A line longer than %1 bytes ends the reading
-there. Bad options give status 2 before anything is read.
-
-Example, the initial position with Player 1 to move:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-prints the jump from 248 to 214, found among 810 positions (the time varies):
-  248 214 810 615</source>
-        <translation>Eine Zeile, die keine solche Stellung ist, erhält eine Fehlermeldung mit ihrer
-Zeilennummer auf der Standardfehlerausgabe; sie wird übersprungen, die Zeilen
-danach werden beantwortet, und der Lauf endet mit Status 2. Eine Zeile, die
-länger als %1 Bytes ist, beendet dort das Lesen. Falsche Optionen ergeben
-Status 2, bevor irgendetwas gelesen wird.
-
-Beispiel, die Anfangsstellung mit Spieler 1 am Zug:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-gibt den Sprung von 248 nach 214 aus, gefunden unter 810 Stellungen (die Zeit
-schwankt):
-  248 214 810 615</translation>
-    </message>
-    <message>
         <source>the computer&apos;s move for positions read from standard input</source>
         <translation>der Zug des Computers für Stellungen von der Standardeingabe</translation>
     </message>
@@ -649,7 +625,7 @@ zweite Spieler (--p2) in der anderen, sodass sich der Vorteil des ersten Zuges
 aufhebt. Jeder Zug nach der Eröffnung wird so gewählt, wie der Computerspieler
 des Spiels ihn wählt.
 
-PLAYER ist H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+SPIELER ist H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   H1 .. H6  die Heuristik, wie im Konfigurationsdialog: H1 zufällig,
             H2 vertikal, H3 H2 + horizontal, H4 H3 + Aufteilung,
             H5 H4 + Nachzügler, H6 der Experte
@@ -739,11 +715,11 @@ endet, wenn das Log-Likelihood-Verhältnis (LLR) seine Grenzen
 log(beta/(1-alpha)) und log((1-beta)/alpha) verlässt, und --games ist das
 Höchste, was sie spielt.
 
---records FILE schreibt jede Partie als eine JSON-Zeile, sobald sie vorbei ist:
+--records DATEI schreibt jede Partie als eine JSON-Zeile, sobald sie vorbei ist:
 die Partiefolge (players, max_moves, openings, seed), ihre Nummer, Eröffnung
 und Farben, jeden Zug als Felder [from, to] (Index Reihe * 17 + Spalte, null
 für Aussetzen), den Sieger, wie sie endete („won“ oder „move limit“) und die
-Zahlen der Seiten. &apos;chinesecheckers-cli summary FILE...&apos; gibt die
+Zahlen der Seiten. &apos;chinesecheckers-cli summary DATEI...&apos; gibt die
 Zusammenfassung solcher Dateien aus, sodass eine mit --first-game auf mehrere
 Läufe verteilte Partiefolge dieselbe Zusammenfassung ergibt wie ein Lauf.
 
@@ -751,7 +727,7 @@ Auf einem Terminal zeigt eine Partiefolge, die länger als eine Sekunde dauert,
 ihren Fortschritt auf der Standardfehlerausgabe: gespielte Partien, vergangene
 Zeit und eine Schätzung der restlichen.
 
-&apos;chinesecheckers-cli ladder PLAYER...&apos; spielt jede Paarung mehrerer Spieler
+&apos;chinesecheckers-cli ladder SPIELER...&apos; spielt jede Paarung mehrerer Spieler
 und gibt ihre Elo-Tabelle aus.</translation>
     </message>
     <message>
@@ -800,11 +776,11 @@ und gibt ihre Elo-Tabelle aus.</translation>
     </message>
     <message>
         <source>also write one row per game to FILE</source>
-        <translation>zusätzlich eine Zeile je Partie in FILE schreiben</translation>
+        <translation>zusätzlich eine Zeile je Partie in DATEI schreiben</translation>
     </message>
     <message>
         <source>also write every game with its moves to FILE, one JSON line per game</source>
-        <translation>zusätzlich jede Partie mit ihren Zügen in FILE schreiben, eine JSON-Zeile je Partie</translation>
+        <translation>zusätzlich jede Partie mit ihren Zügen in DATEI schreiben, eine JSON-Zeile je Partie</translation>
     </message>
     <message>
         <source>the summary of games from match --records files</source>
@@ -818,7 +794,7 @@ Every game must belong to the same match (players, max_moves, openings,
 seed) and appear once; a game recorded with its moves is replayed and must
 end as its record says. A file that cannot be read or holds anything else
 ends the run with status 1.</source>
-        <translation>Liest die JSON-Zeilen, die &apos;match --records FILE&apos; schreibt, aus einem Lauf oder
+        <translation>Liest die JSON-Zeilen, die &apos;match --records DATEI&apos; schreibt, aus einem Lauf oder
 aus den Teilen einer Partiefolge (--first-game), und gibt die Zusammenfassung
 aus, die ein Lauf all dieser Partien ausgibt (--json: die „summary“ von match
 --json). Jede Partie muss zur selben Partiefolge gehören (players, max_moves,
@@ -964,6 +940,55 @@ ihrer Tiefengrenze.</translation>
     <message>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>mit H6: auch die Tiefe, die sie in einer Sekunde schafft, aus der Eröffnung und in den Mittelspielstellungen</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>ZAHL</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>ZAHL</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>%1 in [%2 - %3]</source>
+        <translation>%1 aus [%2 - %3]</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2, also for a line longer than %1 bytes, which is
+passed over in constant memory. Bad options give status 2 before anything
+is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>Eine Zeile, die keine solche Stellung ist, erhält eine Fehlermeldung mit ihrer
+Zeilennummer auf der Standardfehlerausgabe; sie wird übersprungen, die Zeilen
+danach werden beantwortet, und der Lauf endet mit Status 2, auch bei einer
+Zeile, die länger als %1 Bytes ist: Sie wird mit gleichbleibendem Speicher
+überlesen. Falsche Optionen ergeben Status 2, bevor irgendetwas gelesen wird.
+
+Beispiel, die Anfangsstellung mit Spieler 1 am Zug:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+gibt den Sprung von 248 nach 214 aus, gefunden unter 810 Stellungen (die Zeit
+schwankt):
+  248 214 810 615</translation>
     </message>
     <message>
         <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece

@@ -59,36 +59,8 @@ el equipo Hop Across</translation>
         <translation>Cuanto más alta la heurística, mejor juega el ordenador.</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1 : Aleatoria</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2 : Vertical</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3 : H2 + Horizontal</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4 : H3 + Reparto</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5 : H4 + Rezagadas</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6 : Experto</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>Optimizaciones</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>Optimizar jugadas</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ el equipo Hop Across</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>Estas opciones aceleran la búsqueda de un jugador ordenador. Se recomienda activarlas.</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>Ordenación</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>Mejor primero</translation>
     </message>
     <message>
         <source>Plies</source>
@@ -182,12 +146,28 @@ el equipo Hop Across</translation>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>No se puede abrir el archivo de ayuda index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>Ese archivo no existe en la carpeta %1.</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>Ayuda: xdg-open ha fallado: %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>No se pudo iniciar xdg-open, que abre las páginas web: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open ha fallado con el estado %1.</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open terminó de forma anormal.</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>No se puede abrir el archivo de ayuda %1</translation>
     </message>
 </context>
 <context>
@@ -460,6 +440,26 @@ donde está instalada la página.</translation>
         <source>chinesecheckers: the window systems here: %1</source>
         <translation>chinesecheckers: los sistemas de ventanas de aquí: %1</translation>
     </message>
+    <message>
+        <source>Usage: chinesecheckers [options]</source>
+        <translation>Uso: chinesecheckers [opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de versión.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -575,28 +575,6 @@ que se desactiven.
 --player H6:8,ms=N).</translation>
     </message>
     <message>
-        <source>A line that is not such a position gets an error on standard error that
-names its line number; it is skipped, the lines after it are answered, and
-the run ends with status 2. A line longer than %1 bytes ends the reading
-there. Bad options give status 2 before anything is read.
-
-Example, the initial position with Player 1 to move:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-prints the jump from 248 to 214, found among 810 positions (the time varies):
-  248 214 810 615</source>
-        <translation>Una línea que no es una posición así recibe en la salida de error un error que
-indica su número de línea; se omite, las líneas siguientes se responden y la
-ejecución termina con estado 2. Una línea de más de %1 bytes termina la
-lectura ahí. Las opciones incorrectas dan estado 2 antes de leer nada.
-
-Ejemplo, la posición inicial con el jugador 1 al turno:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-imprime el salto de 248 a 214, hallado entre 810 posiciones (el tiempo varía):
-  248 214 810 615</translation>
-    </message>
-    <message>
         <source>the computer&apos;s move for positions read from standard input</source>
         <translation>la jugada del ordenador para posiciones leídas de la entrada estándar</translation>
     </message>
@@ -648,7 +626,7 @@ segundo jugador (--p2) en la otra, de modo que la ventaja de la primera jugada
 se anula. Cada jugada tras la apertura se elige como la elige el jugador
 ordenador del juego.
 
-PLAYER es H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+JUGADOR es H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   H1 .. H6  la heurística, como en el diálogo de configuración: H1 aleatoria,
             H2 vertical, H3 H2 + horizontal, H4 H3 + reparto,
             H5 H4 + rezagadas, H6 el Experto
@@ -739,11 +717,11 @@ del primer jugador es elo0 (H0) o elo1 (H1), como hacen fastchess y cutechess
 detiene cuando la razón de log-verosimilitud (LLR) sale de sus límites
 log(beta/(1-alpha)) y log((1-beta)/alpha), y --games es lo máximo que juega.
 
---records FILE escribe cada partida como una línea JSON en cuanto termina: el
+--records ARCHIVO escribe cada partida como una línea JSON en cuanto termina: el
 enfrentamiento (players, max_moves, openings, seed), su número, apertura y
 colores, cada jugada como casillas [from, to] (índice fila * 17 + columna, null
 para un paso), el ganador, cómo terminó («won» o «move limit») y las cifras de
-los bandos. &apos;chinesecheckers-cli summary FILE...&apos; imprime el resumen de esos
+los bandos. &apos;chinesecheckers-cli summary ARCHIVO...&apos; imprime el resumen de esos
 archivos, así que un enfrentamiento repartido con --first-game en varias
 ejecuciones da el mismo resumen que una sola ejecución.
 
@@ -751,7 +729,7 @@ En un terminal, un enfrentamiento que tarda más de un segundo muestra su
 progreso en la salida de error: partidas hechas, tiempo transcurrido y una
 estimación del resto.
 
-&apos;chinesecheckers-cli ladder PLAYER...&apos; juega todos los emparejamientos de
+&apos;chinesecheckers-cli ladder JUGADOR...&apos; juega todos los emparejamientos de
 varios jugadores e imprime su tabla Elo.</translation>
     </message>
     <message>
@@ -800,11 +778,11 @@ varios jugadores e imprime su tabla Elo.</translation>
     </message>
     <message>
         <source>also write one row per game to FILE</source>
-        <translation>escribir también una fila por partida en FILE</translation>
+        <translation>escribir también una fila por partida en ARCHIVO</translation>
     </message>
     <message>
         <source>also write every game with its moves to FILE, one JSON line per game</source>
-        <translation>escribir también cada partida con sus jugadas en FILE, una línea JSON por partida</translation>
+        <translation>escribir también cada partida con sus jugadas en ARCHIVO, una línea JSON por partida</translation>
     </message>
     <message>
         <source>the summary of games from match --records files</source>
@@ -818,7 +796,7 @@ Every game must belong to the same match (players, max_moves, openings,
 seed) and appear once; a game recorded with its moves is replayed and must
 end as its record says. A file that cannot be read or holds anything else
 ends the run with status 1.</source>
-        <translation>Lee las líneas JSON que escribe &apos;match --records FILE&apos;, de una ejecución o de
+        <translation>Lee las líneas JSON que escribe &apos;match --records ARCHIVO&apos;, de una ejecución o de
 los trozos de un enfrentamiento (--first-game), e imprime el resumen que
 imprime una sola ejecución de todas esas partidas (--json: el «summary» de
 match --json). Cada partida debe pertenecer al mismo enfrentamiento (players,
@@ -965,6 +943,54 @@ con su límite de profundidad.</translation>
     <message>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>con H6: también la profundidad que termina en un segundo, desde la apertura y en las posiciones de medio juego</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>ENTERO</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>ENTERO</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JUGADOR</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>%1 in [%2 - %3]</source>
+        <translation>%1 en [%2 - %3]</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2, also for a line longer than %1 bytes, which is
+passed over in constant memory. Bad options give status 2 before anything
+is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>Una línea que no es una posición así recibe en la salida de error un error que
+indica su número de línea; se omite, las líneas siguientes se responden y la
+ejecución termina con estado 2, también por una línea de más de %1 bytes, que
+se salta con memoria constante. Las opciones incorrectas dan estado 2 antes de
+leer nada.
+
+Ejemplo, la posición inicial con el jugador 1 al turno:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+imprime el salto de 248 a 214, hallado entre 810 posiciones (el tiempo varía):
+  248 214 810 615</translation>
     </message>
     <message>
         <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece

@@ -59,36 +59,8 @@ l&apos;équipe Hop Across</translation>
         <translation>Plus la stratégie est élevée, mieux l&apos;ordinateur joue.</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1 : Aléatoire</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2 : Verticale</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3 : H2 + Horizontale</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4 : H3 + Répartition</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5 : H4 + Retardataires</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6 : Expert</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>Optimisations</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>Coups optimisés</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ l&apos;équipe Hop Across</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>Ces options accélèrent la recherche d&apos;un joueur ordinateur. Il est conseillé de les activer.</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>Trier les coups</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>Meilleur en tête</translation>
     </message>
     <message>
         <source>Plies</source>
@@ -182,12 +146,28 @@ l&apos;équipe Hop Across</translation>
         <translation>À propos...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>Ce fichier n&apos;existe pas dans le dossier %1.</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>Aide : xdg-open a échoué : %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>xdg-open, qui ouvre les pages web, n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open a échoué : %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open a échoué avec le code de retour %1.</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open s&apos;est terminé anormalement.</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1</translation>
     </message>
 </context>
 <context>
@@ -460,6 +440,26 @@ où la page est installée.</translation>
         <source>chinesecheckers: the window systems here: %1</source>
         <translation>chinesecheckers : les systèmes de fenêtres disponibles ici : %1</translation>
     </message>
+    <message>
+        <source>Usage: chinesecheckers [options]</source>
+        <translation>Utilisation : chinesecheckers [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -574,29 +574,6 @@ on les désactive.
 (qui s&apos;arrête aussi à 2000 ms par coup, ou comme le dit --player H6:8,ms=N).</translation>
     </message>
     <message>
-        <source>A line that is not such a position gets an error on standard error that
-names its line number; it is skipped, the lines after it are answered, and
-the run ends with status 2. A line longer than %1 bytes ends the reading
-there. Bad options give status 2 before anything is read.
-
-Example, the initial position with Player 1 to move:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-prints the jump from 248 to 214, found among 810 positions (the time varies):
-  248 214 810 615</source>
-        <translation>Une ligne qui n&apos;est pas une telle position reçoit sur la sortie d&apos;erreur une
-erreur qui donne son numéro de ligne ; elle est sautée, les lignes suivantes
-reçoivent leur réponse et l&apos;exécution se termine avec le code 2. Une ligne
-de plus de %1 octets arrête la lecture à cet endroit. De mauvaises options
-donnent le code 2 avant toute lecture.
-
-Exemple, la position initiale avec le Joueur 1 au trait :
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-affiche le saut de 248 à 214, trouvé parmi 810 positions (la durée varie) :
-  248 214 810 615</translation>
-    </message>
-    <message>
         <source>the computer&apos;s move for positions read from standard input</source>
         <translation>le coup de l&apos;ordinateur pour des positions lues sur l&apos;entrée standard</translation>
     </message>
@@ -648,7 +625,7 @@ et le second joueur (--p2) dans l&apos;autre, de sorte que l&apos;avantage du pr
 coup s&apos;annule. Chaque coup après l&apos;ouverture est choisi comme le joueur
 ordinateur du jeu le choisit.
 
-PLAYER s&apos;écrit H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+JOUEUR s&apos;écrit H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   H1 .. H6  la stratégie, comme dans la boîte de configuration : H1 aléatoire,
             H2 verticale, H3 H2 + horizontale, H4 H3 + répartition,
             H5 H4 + retardataires, H6 l&apos;Expert
@@ -740,19 +717,19 @@ s&apos;arrête quand le rapport de log-vraisemblance (LLR) sort de ses bornes
 log(beta/(1-alpha)) et log((1-beta)/alpha), et --games est le maximum qu&apos;il
 joue.
 
---records FILE écrit chaque partie sous forme d&apos;une ligne JSON dès qu&apos;elle est
+--records FICHIER écrit chaque partie sous forme d&apos;une ligne JSON dès qu&apos;elle est
 finie : le match (players, max_moves, openings, seed), son numéro, son
 ouverture et ses couleurs, chaque coup en cases [from, to] (indice ligne * 17
 + colonne, null pour un passe), le gagnant, comment elle s&apos;est terminée
 (« won » ou « move limit ») et les chiffres des camps.
-&apos;chinesecheckers-cli summary FILE...&apos; affiche le bilan de tels fichiers, de
+&apos;chinesecheckers-cli summary FICHIER...&apos; affiche le bilan de tels fichiers, de
 sorte qu&apos;un match découpé avec --first-game en plusieurs exécutions donne le
 même bilan qu&apos;une seule exécution.
 
 Sur un terminal, un match qui dure plus d&apos;une seconde affiche sa progression
 sur la sortie d&apos;erreur : parties jouées, temps écoulé et estimation du reste.
 
-&apos;chinesecheckers-cli ladder PLAYER...&apos; joue toutes les rencontres entre
+&apos;chinesecheckers-cli ladder JOUEUR...&apos; joue toutes les rencontres entre
 plusieurs joueurs et affiche leur tableau Elo.</translation>
     </message>
     <message>
@@ -801,11 +778,11 @@ plusieurs joueurs et affiche leur tableau Elo.</translation>
     </message>
     <message>
         <source>also write one row per game to FILE</source>
-        <translation>écrire aussi une ligne par partie dans FILE</translation>
+        <translation>écrire aussi une ligne par partie dans FICHIER</translation>
     </message>
     <message>
         <source>also write every game with its moves to FILE, one JSON line per game</source>
-        <translation>écrire aussi chaque partie avec ses coups dans FILE, une ligne JSON par partie</translation>
+        <translation>écrire aussi chaque partie avec ses coups dans FICHIER, une ligne JSON par partie</translation>
     </message>
     <message>
         <source>the summary of games from match --records files</source>
@@ -819,7 +796,7 @@ Every game must belong to the same match (players, max_moves, openings,
 seed) and appear once; a game recorded with its moves is replayed and must
 end as its record says. A file that cannot be read or holds anything else
 ends the run with status 1.</source>
-        <translation>Lit les lignes JSON qu&apos;écrit &apos;match --records FILE&apos;, d&apos;une exécution ou des
+        <translation>Lit les lignes JSON qu&apos;écrit &apos;match --records FICHIER&apos;, d&apos;une exécution ou des
 morceaux d&apos;un match (--first-game), et affiche le bilan qu&apos;affiche une seule
 exécution de toutes ces parties (--json : le « summary » de match --json).
 Chaque partie doit appartenir au même match (players, max_moves, openings,
@@ -964,6 +941,54 @@ position à neuf avec sa seule limite de profondeur.</translation>
     <message>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>avec H6 : aussi la profondeur qu&apos;il atteint en une seconde, depuis l&apos;ouverture et dans les positions de milieu de partie</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>ENTIER</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>ENTIER</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>%1 in [%2 - %3]</source>
+        <translation>%1 dans [%2 - %3]</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2, also for a line longer than %1 bytes, which is
+passed over in constant memory. Bad options give status 2 before anything
+is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>Une ligne qui n&apos;est pas une telle position reçoit sur la sortie d&apos;erreur une
+erreur qui donne son numéro de ligne ; elle est sautée, les lignes suivantes
+reçoivent leur réponse et l&apos;exécution se termine avec le code 2, y compris
+pour une ligne de plus de %1 octets, qui est passée en mémoire constante. De
+mauvaises options donnent le code 2 avant toute lecture.
+
+Exemple, la position initiale avec le Joueur 1 au trait :
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+affiche le saut de 248 à 214, trouvé parmi 810 positions (la durée varie) :
+  248 214 810 615</translation>
     </message>
     <message>
         <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece

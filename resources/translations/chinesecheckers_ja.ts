@@ -59,36 +59,8 @@ Hop Across チーム</translation>
         <translation>評価が高いほど、コンピューターは強くなります。</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1：ランダム</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2：縦方向</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3：H2 + 横方向</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4：H3 + 配置</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5：H4 + 後方の駒</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6：エキスパート</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>最適化</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>手の生成を最適化</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ Hop Across チーム</translation>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>これらのオプションはコンピューターの探索を速くします。オンにすることをお勧めします。</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>手を並べ替え</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>最善手を先に</translation>
     </message>
     <message>
         <source>Plies</source>
@@ -182,12 +146,28 @@ Hop Across チーム</translation>
         <translation>情報...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>ヘルプファイル index.htm を開けません</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>フォルダー %1 にそのファイルはありません。</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>ヘルプ: xdg-open が失敗しました: %1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>Web ページを開く xdg-open を起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open が失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open が終了ステータス %1 で失敗しました。</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open が異常終了しました。</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>ヘルプファイル %1 を開けません</translation>
     </message>
 </context>
 <context>
@@ -461,6 +441,26 @@ where the page is installed.</source>
         <source>chinesecheckers: the window systems here: %1</source>
         <translation>chinesecheckers: ここで使えるウィンドウシステム: %1</translation>
     </message>
+    <message>
+        <source>Usage: chinesecheckers [options]</source>
+        <translation>使い方: chinesecheckers [オプション]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -571,29 +571,6 @@ c は空いた穴、0 は星形の外の位置を表します。各側の駒は 
 (5 は 1 手 2000 ms で止まります。--player H6:8,ms=N で変えられます)。</translation>
     </message>
     <message>
-        <source>A line that is not such a position gets an error on standard error that
-names its line number; it is skipped, the lines after it are answered, and
-the run ends with status 2. A line longer than %1 bytes ends the reading
-there. Bad options give status 2 before anything is read.
-
-Example, the initial position with Player 1 to move:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-prints the jump from 248 to 214, found among 810 positions (the time varies):
-  248 214 810 615</source>
-        <translation>このような局面でない行は、行番号を示すエラーを標準エラー出力に出します。
-その行は飛ばされ、後の行には答え、実行はステータス 2 で終わります。%1 バイト
-より長い行があると、そこで読み込みを終えます。誤ったオプションは、何かを
-読む前にステータス 2 になります。
-
-例: プレイヤー1 の手番の初期局面
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-は 810 局面の中から見つけた 248 から 214 へのジャンプを出力します (時間は
-変わります):
-  248 214 810 615</translation>
-    </message>
-    <message>
         <source>the computer&apos;s move for positions read from standard input</source>
         <translation>標準入力から読んだ局面に対するコンピューターの手</translation>
     </message>
@@ -644,7 +621,7 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
 になるので、先手の有利は打ち消されます。オープニング後の手は、ゲームの
 コンピューター プレイヤーと同じように選ばれます。
 
-PLAYER は H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+プレイヤーは H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   H1 .. H6  評価 (設定ダイアログと同じ): H1 ランダム、H2 縦方向、
             H3 H2 + 横方向、H4 H3 + 配置、H5 H4 + 後方の駒、
             H6 エキスパート
@@ -729,17 +706,17 @@ elo0 (H0) か elo1 (H1) かを検定します。対局は、対数尤度比 (LLR
 log(beta/(1-alpha)) と log((1-beta)/alpha) の外に出たときに止まり、
 --games はその最大数です。
 
---records FILE は、各対局が終わるとすぐに 1 行の JSON として書き出します:
+--records ファイル は、各対局が終わるとすぐに 1 行の JSON として書き出します:
 対戦 (players、max_moves、openings、seed)、対局の番号、オープニングと色、
 各手をマス [from, to] として (インデックス 行 * 17 + 列、パスは null)、勝者、
 終わり方 (&quot;won&quot; または &quot;move limit&quot;)、各側の数値。
-&apos;chinesecheckers-cli summary FILE...&apos; はこのようなファイルの集計を出力する
+&apos;chinesecheckers-cli summary ファイル...&apos; はこのようなファイルの集計を出力する
 ので、--first-game で複数の実行に分けた対戦は、1 回の実行と同じ集計になります。
 
 端末では、1 秒より長くかかる対戦は標準エラー出力に進行状況を示します:
 終わった対局数、経過時間、残りの見積もり。
 
-&apos;chinesecheckers-cli ladder PLAYER...&apos; は複数のプレイヤーのすべての組み合わせ
+&apos;chinesecheckers-cli ladder プレイヤー...&apos; は複数のプレイヤーのすべての組み合わせ
 を対戦させ、その Elo 表を出力します。</translation>
     </message>
     <message>
@@ -788,11 +765,11 @@ log(beta/(1-alpha)) と log((1-beta)/alpha) の外に出たときに止まり、
     </message>
     <message>
         <source>also write one row per game to FILE</source>
-        <translation>さらに対局ごとに 1 行を FILE に書く</translation>
+        <translation>さらに対局ごとに 1 行をファイルに書く</translation>
     </message>
     <message>
         <source>also write every game with its moves to FILE, one JSON line per game</source>
-        <translation>さらに各対局を手とともに FILE に書く (対局ごとに JSON 1 行)</translation>
+        <translation>さらに各対局を手とともにファイルに書く (対局ごとに JSON 1 行)</translation>
     </message>
     <message>
         <source>the summary of games from match --records files</source>
@@ -806,7 +783,7 @@ Every game must belong to the same match (players, max_moves, openings,
 seed) and appear once; a game recorded with its moves is replayed and must
 end as its record says. A file that cannot be read or holds anything else
 ends the run with status 1.</source>
-        <translation>&apos;match --records FILE&apos; が書いた JSON 行を、1 回の実行または 1 つの対戦の
+        <translation>&apos;match --records ファイル&apos; が書いた JSON 行を、1 回の実行または 1 つの対戦の
 分割 (--first-game) から読み、それらすべての対局を 1 回で実行したときと同じ
 集計を出力します (--json: match --json の &quot;summary&quot;)。すべての対局は同じ対戦
 (players、max_moves、openings、seed) に属し、一度だけ現れなければなりません。
@@ -946,6 +923,54 @@ H6 searches each position afresh with its depth limit alone.</source>
     <message>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>H6 で: 1 秒で終える深さも示す (オープニングから、および中盤の局面で)</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>文字列</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>%1 in [%2 - %3]</source>
+        <translation>%1（%2～%3）</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2, also for a line longer than %1 bytes, which is
+passed over in constant memory. Bad options give status 2 before anything
+is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>このような局面でない行は、行番号を示すエラーを標準エラー出力に出します。
+その行は飛ばされ、後の行には答え、実行はステータス 2 で終わります。%1 バイト
+より長い行も同じで、一定のメモリーで読み飛ばします。誤ったオプションは、何かを
+読む前にステータス 2 になります。
+
+例: プレイヤー1 の手番の初期局面
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+は 810 局面の中から見つけた 248 から 214 へのジャンプを出力します (時間は
+変わります):
+  248 214 810 615</translation>
     </message>
     <message>
         <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece

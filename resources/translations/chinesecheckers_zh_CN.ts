@@ -59,36 +59,8 @@ the Hop Across team</source>
         <translation>启发式越高，电脑下得越好。</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1：随机</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2：纵向</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3：H2 + 横向</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4：H3 + 布局</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5：H4 + 殿后</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6：专家</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>优化</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>优化走法生成</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ the Hop Across team</source>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>这些选项能加快电脑玩家的搜索。建议打开。</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>走法排序</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>最佳走法优先</translation>
     </message>
     <message>
         <source>Plies</source>
@@ -182,12 +146,28 @@ the Hop Across team</source>
         <translation>关于...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>无法打开帮助文件 index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>文件夹 %1 中没有这个文件。</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>帮助：xdg-open 失败：%1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>无法启动用于打开网页的 xdg-open：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open 失败：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open 失败，退出状态为 %1。</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open 异常退出。</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>无法打开帮助文件 %1</translation>
     </message>
 </context>
 <context>
@@ -459,6 +439,26 @@ Esc 把拿起的棋子放回去；Tab 在按钮之间切换。
         <source>chinesecheckers: the window systems here: %1</source>
         <translation>chinesecheckers：此处可用的窗口系统：%1</translation>
     </message>
+    <message>
+        <source>Usage: chinesecheckers [options]</source>
+        <translation>用法：chinesecheckers [选项]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示包括 Qt 专用选项在内的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -567,27 +567,6 @@ The player is given as --player H4:3 (as in match) or, the same, as
 （5 还会在每步 2000 毫秒时停止，或按 --player H6:8,ms=N 的设定）。</translation>
     </message>
     <message>
-        <source>A line that is not such a position gets an error on standard error that
-names its line number; it is skipped, the lines after it are answered, and
-the run ends with status 2. A line longer than %1 bytes ends the reading
-there. Bad options give status 2 before anything is read.
-
-Example, the initial position with Player 1 to move:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-prints the jump from 248 to 214, found among 810 positions (the time varies):
-  248 214 810 615</source>
-        <translation>不是这种局面的行会在标准错误输出上得到一条注明其行号的错误；该行被跳过，
-其后的行照常回答，运行以状态 2 结束。超过 %1 字节的行会使读取在该处结束。
-错误的选项在读取任何内容之前就给出状态 2。
-
-示例，玩家 1 行棋的初始局面：
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-输出从 248 跳到 214 的走法，它是在 810 个局面中找到的（用时会有不同）：
-  248 214 810 615</translation>
-    </message>
-    <message>
         <source>the computer&apos;s move for positions read from standard input</source>
         <translation>对从标准输入读取的局面给出电脑的走法</translation>
     </message>
@@ -636,7 +615,7 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
 是玩家 1（绿色，从下方的角出发，先走），第二个玩家（--p2）在另一局中是玩家 1，
 从而抵消先手优势。开局之后的每一步都按游戏中电脑玩家的方式选择。
 
-PLAYER 的写法为 H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+玩家的写法为 H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   H1 .. H6  启发式，与配置对话框中相同：H1 随机，H2 纵向，
             H3 H2 + 横向，H4 H3 + 布局，H5 H4 + 殿后，H6 专家
   :plies    搜索深度，1 到 %1（默认 3；随机玩家不搜索）
@@ -714,16 +693,16 @@ and prints their Elo table.</source>
 逻辑斯谛 Elo）；当对数似然比（LLR）越出其界限 log(beta/(1-alpha)) 和
 log((1-beta)/alpha) 时比赛停止，--games 是它最多下的局数。
 
---records FILE 在每局结束后立即把该局写成一行 JSON：比赛（players、
+--records 文件 在每局结束后立即把该局写成一行 JSON：比赛（players、
 max_moves、openings、seed）、局号、开局和颜色、每一步的格子 [from, to]
 （索引 行 * 17 + 列，停走为 null）、胜者、结束方式（“won” 或
-“move limit”）以及双方的数据。&apos;chinesecheckers-cli summary FILE...&apos; 输出这些
+“move limit”）以及双方的数据。&apos;chinesecheckers-cli summary 文件...&apos; 输出这些
 文件的汇总，因此用 --first-game 分到多次运行的比赛，汇总与一次运行相同。
 
 在终端上，超过一秒的比赛会在标准错误输出上显示进度：已完成的局数、已用时间和
 剩余时间的估计。
 
-&apos;chinesecheckers-cli ladder PLAYER...&apos; 让多个玩家两两对局，并输出他们的 Elo 表。</translation>
+&apos;chinesecheckers-cli ladder 玩家...&apos; 让多个玩家两两对局，并输出他们的 Elo 表。</translation>
     </message>
     <message>
         <source>sequential probability ratio test of the first player&apos;s Elo difference: elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05</source>
@@ -771,11 +750,11 @@ max_moves、openings、seed）、局号、开局和颜色、每一步的格子 [
     </message>
     <message>
         <source>also write one row per game to FILE</source>
-        <translation>另外把每局一行写入 FILE</translation>
+        <translation>另外把每局一行写入文件</translation>
     </message>
     <message>
         <source>also write every game with its moves to FILE, one JSON line per game</source>
-        <translation>另外把每局连同其走法写入 FILE，每局一行 JSON</translation>
+        <translation>另外把每局连同其走法写入文件，每局一行 JSON</translation>
     </message>
     <message>
         <source>the summary of games from match --records files</source>
@@ -789,7 +768,7 @@ Every game must belong to the same match (players, max_moves, openings,
 seed) and appear once; a game recorded with its moves is replayed and must
 end as its record says. A file that cannot be read or holds anything else
 ends the run with status 1.</source>
-        <translation>读取 &apos;match --records FILE&apos; 写出的 JSON 行，来自一次运行或一场比赛的各个分片
+        <translation>读取 &apos;match --records 文件&apos; 写出的 JSON 行，来自一次运行或一场比赛的各个分片
 （--first-game），并输出与一次运行所有这些对局相同的汇总（--json：即
 match --json 的 “summary”）。每局都必须属于同一场比赛（players、max_moves、
 openings、seed）且只出现一次；记录了走法的对局会被重放，且必须按其记录结束。
@@ -923,6 +902,52 @@ H6 searches each position afresh with its depth limit alone.</source>
     <message>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>用于 H6：还给出它一秒内完成的深度，从开局起以及在中局局面中</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>%1 in [%2 - %3]</source>
+        <translation>%1（%2 至 %3）</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2, also for a line longer than %1 bytes, which is
+passed over in constant memory. Bad options give status 2 before anything
+is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>不是这种局面的行会在标准错误输出上得到一条注明其行号的错误；该行被跳过，
+其后的行照常回答，运行以状态 2 结束。超过 %1 字节的行也是如此，它以固定的
+内存被跳过。错误的选项在读取任何内容之前就给出状态 2。
+
+示例，玩家 1 行棋的初始局面：
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+输出从 248 跳到 214 的走法，它是在 810 个局面中找到的（用时会有不同）：
+  248 214 810 615</translation>
     </message>
     <message>
         <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece

@@ -59,36 +59,8 @@ the Hop Across team</source>
         <translation>啟發式越高，電腦下得越好。</translation>
     </message>
     <message>
-        <source>H1 : Random</source>
-        <translation>H1：隨機</translation>
-    </message>
-    <message>
-        <source>H2 : Vertical</source>
-        <translation>H2：縱向</translation>
-    </message>
-    <message>
-        <source>H3 : H2 + Horizontal</source>
-        <translation>H3：H2 + 橫向</translation>
-    </message>
-    <message>
-        <source>H4 : H3 + Split</source>
-        <translation>H4：H3 + 佈局</translation>
-    </message>
-    <message>
-        <source>H5 : H4 + Back Moves</source>
-        <translation>H5：H4 + 殿後</translation>
-    </message>
-    <message>
-        <source>H6 : Expert</source>
-        <translation>H6：專家</translation>
-    </message>
-    <message>
         <source>Optimizations</source>
         <translation>最佳化</translation>
-    </message>
-    <message>
-        <source>Optimize Movegen</source>
-        <translation>最佳化走法產生</translation>
     </message>
     <message>
         <source>These options speed up the search process for a computer player.It is recommended to switch them on.</source>
@@ -97,14 +69,6 @@ the Hop Across team</source>
     <message>
         <source>These options speed up the search process for a computer player. It is recommended to switch them on.</source>
         <translation>這些選項能加快電腦玩家的搜尋。建議開啟。</translation>
-    </message>
-    <message>
-        <source>Sort Moves</source>
-        <translation>走法排序</translation>
-    </message>
-    <message>
-        <source>Best Move First</source>
-        <translation>最佳走法優先</translation>
     </message>
     <message>
         <source>Plies</source>
@@ -182,12 +146,28 @@ the Hop Across team</source>
         <translation>關於...</translation>
     </message>
     <message>
-        <source>Unable to open help file index.htm</source>
-        <translation>無法開啟說明檔 index.htm</translation>
+        <source>There is no such file in the folder %1.</source>
+        <translation>資料夾 %1 中沒有這個檔案。</translation>
     </message>
     <message>
-        <source>Help: xdg-open failed: %1</source>
-        <translation>說明：xdg-open 失敗：%1</translation>
+        <source>xdg-open, which opens web pages, could not be started: %1</source>
+        <translation>無法啟動用來開啟網頁的 xdg-open：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed: %1</source>
+        <translation>xdg-open 失敗：%1</translation>
+    </message>
+    <message>
+        <source>xdg-open failed with status %1.</source>
+        <translation>xdg-open 失敗，結束狀態為 %1。</translation>
+    </message>
+    <message>
+        <source>xdg-open ended abnormally.</source>
+        <translation>xdg-open 異常結束。</translation>
+    </message>
+    <message>
+        <source>Unable to open help file %1</source>
+        <translation>無法開啟說明檔 %1</translation>
     </message>
 </context>
 <context>
@@ -459,6 +439,26 @@ Esc 把拿起的棋子放回去；Tab 在按鈕之間切換。
         <source>chinesecheckers: the window systems here: %1</source>
         <translation>chinesecheckers：此處可用的視窗系統：%1</translation>
     </message>
+    <message>
+        <source>Usage: chinesecheckers [options]</source>
+        <translation>用法：chinesecheckers [選項]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>顯示命令列選項的說明。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>顯示包括 Qt 專用選項在內的說明。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>顯示版本資訊。</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -567,27 +567,6 @@ r）、一個空格，以及依索引順序排列的棋盤 289 個格子字母�
 （5 還會在每步 2000 毫秒時停止，或依 --player H6:8,ms=N 的設定）。</translation>
     </message>
     <message>
-        <source>A line that is not such a position gets an error on standard error that
-names its line number; it is skipped, the lines after it are answered, and
-the run ends with status 2. A line longer than %1 bytes ends the reading
-there. Bad options give status 2 before anything is read.
-
-Example, the initial position with Player 1 to move:
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-prints the jump from 248 to 214, found among 810 positions (the time varies):
-  248 214 810 615</source>
-        <translation>不是這種局面的行會在標準錯誤輸出上得到一則註明其行號的錯誤；該行被略過，
-其後的行照常回答，執行以狀態 2 結束。超過 %1 位元組的行會使讀取在該處結束。
-錯誤的選項在讀取任何內容之前就給出狀態 2。
-
-範例，玩家 1 走棋的初始局面：
-  echo &apos;o %2&apos; | \
-    chinesecheckers-cli best --player H4:3
-輸出從 248 跳到 214 的走法，它是在 810 個局面中找到的（用時會有不同）：
-  248 214 810 615</translation>
-    </message>
-    <message>
         <source>the computer&apos;s move for positions read from standard input</source>
         <translation>對從標準輸入讀取的局面給出電腦的走法</translation>
     </message>
@@ -636,7 +615,7 @@ PLAYER is H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
 是玩家 1（綠色，從下方的角出發，先走），第二個玩家（--p2）在另一局中是玩家 1，
 從而抵消先手優勢。開局之後的每一步都依遊戲中電腦玩家的方式選擇。
 
-PLAYER 的寫法為 H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
+玩家的寫法為 H&lt;heuristic&gt;[:&lt;plies&gt;][,noopt][,nosort][,nobest]
   H1 .. H6  啟發式，與設定對話框中相同：H1 隨機，H2 縱向，
             H3 H2 + 橫向，H4 H3 + 佈局，H5 H4 + 殿後，H6 專家
   :plies    搜尋深度，1 到 %1（預設 3；隨機玩家不搜尋）
@@ -714,16 +693,16 @@ and prints their Elo table.</source>
 邏輯斯諦 Elo）；當對數概似比（LLR）越出其界限 log(beta/(1-alpha)) 和
 log((1-beta)/alpha) 時比賽停止，--games 是它最多下的局數。
 
---records FILE 在每局結束後立即把該局寫成一行 JSON：比賽（players、
+--records 檔案 在每局結束後立即把該局寫成一行 JSON：比賽（players、
 max_moves、openings、seed）、局號、開局和顏色、每一步的格子 [from, to]
 （索引 列 * 17 + 行，停走為 null）、勝者、結束方式（「won」或
-「move limit」）以及雙方的數據。&apos;chinesecheckers-cli summary FILE...&apos; 輸出這些
+「move limit」）以及雙方的數據。&apos;chinesecheckers-cli summary 檔案...&apos; 輸出這些
 檔案的總結，因此用 --first-game 分到多次執行的比賽，總結與一次執行相同。
 
 在終端機上，超過一秒的比賽會在標準錯誤輸出上顯示進度：已完成的局數、已用時間和
 剩餘時間的估計。
 
-&apos;chinesecheckers-cli ladder PLAYER...&apos; 讓多個玩家兩兩對局，並輸出他們的 Elo 表。</translation>
+&apos;chinesecheckers-cli ladder 玩家...&apos; 讓多個玩家兩兩對局，並輸出他們的 Elo 表。</translation>
     </message>
     <message>
         <source>sequential probability ratio test of the first player&apos;s Elo difference: elo0 (H0) against elo1 (H1) with error rates alpha and beta, e.g. 0,10,0.05,0.05</source>
@@ -771,11 +750,11 @@ max_moves、openings、seed）、局號、開局和顏色、每一步的格子 [
     </message>
     <message>
         <source>also write one row per game to FILE</source>
-        <translation>另外把每局一行寫入 FILE</translation>
+        <translation>另外把每局一行寫入檔案</translation>
     </message>
     <message>
         <source>also write every game with its moves to FILE, one JSON line per game</source>
-        <translation>另外把每局連同其走法寫入 FILE，每局一行 JSON</translation>
+        <translation>另外把每局連同其走法寫入檔案，每局一行 JSON</translation>
     </message>
     <message>
         <source>the summary of games from match --records files</source>
@@ -789,7 +768,7 @@ Every game must belong to the same match (players, max_moves, openings,
 seed) and appear once; a game recorded with its moves is replayed and must
 end as its record says. A file that cannot be read or holds anything else
 ends the run with status 1.</source>
-        <translation>讀取 &apos;match --records FILE&apos; 寫出的 JSON 行，來自一次執行或一場比賽的各個分片
+        <translation>讀取 &apos;match --records 檔案&apos; 寫出的 JSON 行，來自一次執行或一場比賽的各個分片
 （--first-game），並輸出與一次執行所有這些對局相同的總結（--json：即
 match --json 的「summary」）。每局都必須屬於同一場比賽（players、max_moves、
 openings、seed）且只出現一次；記錄了走法的對局會被重播，且必須依其記錄結束。
@@ -923,6 +902,52 @@ H6 searches each position afresh with its depth limit alone.</source>
     <message>
         <source>with H6: also the depth it finishes in one second, from the opening and in the mid-game positions</source>
         <translation>用於 H6：還給出它一秒內完成的深度，從開局起以及在中局局面中</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>整數</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>整數</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>%1 in [%2 - %3]</source>
+        <translation>%1（%2 至 %3）</translation>
+    </message>
+    <message>
+        <source>A line that is not such a position gets an error on standard error that
+names its line number; it is skipped, the lines after it are answered, and
+the run ends with status 2, also for a line longer than %1 bytes, which is
+passed over in constant memory. Bad options give status 2 before anything
+is read.
+
+Example, the initial position with Player 1 to move:
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+prints the jump from 248 to 214, found among 810 positions (the time varies):
+  248 214 810 615</source>
+        <translation>不是這種局面的行會在標準錯誤輸出上得到一則註明其行號的錯誤；該行被略過，
+其後的行照常回答，執行以狀態 2 結束。超過 %1 位元組的行也是如此，它以固定的
+記憶體被略過。錯誤的選項在讀取任何內容之前就給出狀態 2。
+
+範例，玩家 1 走棋的初始局面：
+  echo &apos;o %2&apos; | \
+    chinesecheckers-cli best --player H4:3
+輸出從 248 跳到 214 的走法，它是在 810 個局面中找到的（用時會有不同）：
+  248 214 810 615</translation>
     </message>
     <message>
         <source>--rules tournament judges the positions by the rating lists&apos; rules: a piece

@@ -17,9 +17,8 @@
 #include <vector>
 
 #include "bounds.h"
-#include "state.h"
 #include "cli.h"
-#include "match.h"
+#include "player.h"
 #include "position.h"
 
 namespace {

@@ -15,23 +15,21 @@
 #include "comment.h"
 #include "config.h"
 #include "guitest.h"
-#include "state.h"
 
-namespace {
+class accessfixture : public guitest {
+protected:
+    QAccessibleInterface *board()
+    {
+        return QAccessible::queryAccessibleInterface(cc->ui->board);
+    }
 
-QAccessibleInterface *board()
-{
-    return QAccessible::queryAccessibleInterface(cc->ui->board);
-}
+    QString hole(int cell)
+    {
+        return board()->child(holeindex(cell))->text(QAccessible::Name);
+    }
+};
 
-QString hole(int cell)
-{
-    return board()->child(holeindex(cell))->text(QAccessible::Name);
-}
-
-} // namespace
-
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public accessfixture {
     Q_OBJECT
 private slots:
     void init() { openactivewindows(); }

@@ -8,7 +8,6 @@
 
 #include "Main.h"
 #include "guitest.h"
-#include "state.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ QStringList announced(QObject *label)
 
 } // namespace
 
-class AnnouncementTest : public QObject {
+class AnnouncementTest : public guitest {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -63,10 +62,7 @@ private slots:
     void computerthinking()
     {
         // The computer as Player 1, a quick search; a person as Player 2.
-        playertype[0] = 1;
-        playertype[1] = 0;
-        heuristic[0] = 2;
-        plies[0] = 1;
+        settings() = {.playertype = {1, 0}, .players = {settingsfrom("H3:1"), {}}};
         cc->ui->startbtn->click();
         // The computer's turn, then the person's once it has moved.
         QTRY_VERIFY2(announced(cc->ui->statuslabel).contains("Player 2 First Move"),

@@ -9,25 +9,23 @@
 #include "board.h"
 #include "boardgeometry.h"
 #include "guitest.h"
-#include "state.h"
 
-namespace {
+class boardfixture : public guitest {
+protected:
+    bool incamp(const int (&camp)[10], int index)
+    {
+        return std::find(std::begin(camp), std::end(camp), index) != std::end(camp);
+    }
 
-bool incamp(const int (&camp)[10], int index)
-{
-    return std::find(std::begin(camp), std::end(camp), index) != std::end(camp);
-}
+    // Starts a game whose first turn is Player 1's human turn, and waits for it.
+    void humanturn()
+    {
+        cc->ui->startbtn->click();
+        QTRY_VERIFY(clicks().acceptclicks);
+    }
+};
 
-// Starts a game whose first turn is Player 1's human turn, and waits for it.
-void humanturn()
-{
-    cc->ui->startbtn->click();
-    QTRY_VERIFY(live().acceptclicks);
-}
-
-} // namespace
-
-class BoardTest : public QObject {
+class BoardTest : public boardfixture {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -62,7 +60,7 @@ private slots:
         humanturn();
         clickcell(232);
         QCOMPARE(status(), QString("Player 1 Second Move"));
-        QCOMPARE(live().selectedcell, 232);
+        QCOMPARE(clicks().selectedcell, 232);
         for (int i : {214, 215}) {
             QCOMPARE(shown(i), 'm');
             int x, y;
@@ -79,8 +77,8 @@ private slots:
 
         // Another own piece: the marks and the ring move with it.
         clickcell(249);
-        QCOMPARE(live().selectedcell, 249);
-        QCOMPARE(live().cells[214], 'c');
+        QCOMPARE(clicks().selectedcell, 249);
+        QCOMPARE(live().cells()[214], 'c');
         QCOMPARE(discfill(214), silver);
         QCOMPARE(discoutline(232), white);
         QCOMPARE(discoutline(249), black);
@@ -90,12 +88,11 @@ private slots:
 
     void ringgoeswhereverselectedcellpoints()
     {
-        live().cells = initialcells();
-        live().selectedcell = 144; // an empty hole
+        clicks().selectedcell = 144; // an empty hole
         cc->paintboard();
         QCOMPARE(discoutline(144), black);
         QCOMPARE(discfill(144), silver);
-        live().selectedcell = -1;
+        clicks().selectedcell = -1;
         cc->paintboard();
         QCOMPARE(discoutline(144), white);
     }
@@ -108,13 +105,13 @@ private slots:
         clickcell(233);
         clickcell(216);
         QCOMPARE(status(), QString("Player 1 move over"));
-        QCOMPARE(live().cells[233], 'c');
-        QCOMPARE(live().cells[216], 'o');
+        QCOMPARE(live().cells()[233], 'c');
+        QCOMPARE(live().cells()[216], 'o');
         QVERIFY(boardtext().count('m') == 0);
         QCOMPARE(discfill(216), green);
         QCOMPARE(discfill(233), silver);
         QCOMPARE(discoutline(216), black);
-        QVERIFY(live().humanmoved);
+        QVERIFY(clicks().humanmoved);
         QVERIFY(cc->gametimer->isActive());
     }
 
@@ -125,17 +122,17 @@ private slots:
         cellxy(232, x, y);
         const QPoint borders[] = {{x, y + 5}, {x + 12, y + 5}, {x + 5, y}, {x + 5, y + 12}};
         for (QPoint at : borders) {
-            live().selectedcell = 77;
+            clicks().selectedcell = 77;
             clickboard(at);
-            QCOMPARE(live().selectedcell, -1);
-            QVERIFY(!live().pieceselected);
+            QCOMPARE(clicks().selectedcell, -1);
+            QVERIFY(!clicks().pieceselected);
         }
         // Just inside the corners of the box.
         clickboard({x + 1, y + 1});
-        QVERIFY(live().pieceselected);
+        QVERIFY(clicks().pieceselected);
         clickcell(250);
         clickboard({x + 11, y + 11});
-        QCOMPARE(live().fromcell, 232);
+        QCOMPARE(clicks().fromcell, 232);
     }
 
     void clicksthatdonotfit()
@@ -144,18 +141,18 @@ private slots:
         const QString before = boardtext();
         for (int cell : {4, 144}) { // an opponent's piece, an empty hole
             clickcell(cell);
-            QCOMPARE(live().selectedcell, -1);
-            QVERIFY(!live().pieceselected);
+            QCOMPARE(clicks().selectedcell, -1);
+            QVERIFY(!clicks().pieceselected);
         }
         clickboard({20, 20}); // outside every box
-        QCOMPARE(live().selectedcell, -1);
+        QCOMPARE(clicks().selectedcell, -1);
         QCOMPARE(boardtext(), before);
 
         // With a piece picked up, a click on an unmarked hole keeps the marks.
         clickcell(231);
         clickcell(144);
-        QVERIFY(live().pieceselected);
-        QCOMPARE(live().selectedcell, 144);
+        QVERIFY(clicks().pieceselected);
+        QCOMPARE(clicks().selectedcell, 144);
         QCOMPARE(shown(213), 'm');
         QCOMPARE(status(), QString("Player 1 Second Move"));
     }
@@ -163,8 +160,8 @@ private slots:
     void clicksoutsideahumanturnchangenothing()
     {
         clickcell(232); // before the first Start
-        QCOMPARE(live().selectedcell, -1);
-        QVERIFY(!live().pieceselected);
+        QCOMPARE(clicks().selectedcell, -1);
+        QVERIFY(!clicks().pieceselected);
         QCOMPARE(status(), QString("Turn : Player"));
     }
 
@@ -172,13 +169,13 @@ private slots:
     {
         humanturn();
         clickcell(284);
-        QVERIFY(live().pieceselected);
+        QVERIFY(clicks().pieceselected);
         QCOMPARE(status(), QString("Player 1 Second Move"));
         QCOMPARE(boardtext().count('m'), 0);
         clickcell(144);
-        QVERIFY(live().pieceselected);
+        QVERIFY(clicks().pieceselected);
         clickcell(232);
-        QCOMPARE(live().fromcell, 232);
+        QCOMPARE(clicks().fromcell, 232);
     }
 
     void jumpchaininoneclick()
@@ -186,35 +183,35 @@ private slots:
         humanturn();
         // Only the piece on 144 and the two it hops over, with Player 2's
         // pieces far away in the top camp.
-        for (int i = 0; i < boardsize; i++)
-            if (live().cells[i] == 'o')
-                live().cells[i] = 'c';
-        live().cells[144] = 'o';
-        live().cells[127] = 'r';
-        live().cells[93] = 'o';
+        QString board = boardtext();
+        board.replace('o', 'c');
+        board[144] = 'o';
+        board[127] = 'r';
+        board[93] = 'o';
+        setboard(qPrintable(board));
         clickcell(144);
         for (int cell : {126, 143, 145, 161, 162, 110, 76})
             QCOMPARE(shown(cell), 'm');
         clickcell(76);
-        QCOMPARE(live().cells[76], 'o');
-        QCOMPARE(live().cells[144], 'c');
-        QCOMPARE(live().cells[110], 'c');
-        QCOMPARE(live().cells[127], 'r');
-        QCOMPARE(live().cells[93], 'o');
+        QCOMPARE(live().cells()[76], 'o');
+        QCOMPARE(live().cells()[144], 'c');
+        QCOMPARE(live().cells()[110], 'c');
+        QCOMPARE(live().cells()[127], 'r');
+        QCOMPARE(live().cells()[93], 'o');
     }
 
     void everymousebuttonactsalike()
     {
         humanturn();
         clickcell(230, 2);
-        QVERIFY(live().pieceselected);
+        QVERIFY(clicks().pieceselected);
         clickcell(212, 3);
-        QCOMPARE(live().cells[212], 'o');
+        QCOMPARE(live().cells()[212], 'o');
     }
 
     void turnpassesaftertheclick()
     {
-        playertype[1] = 0;
+        settings().playertype[1] = 0;
         humanturn();
         clickcell(230);
         clickcell(212);
@@ -222,7 +219,7 @@ private slots:
         QCOMPARE(live().humanpiece, 'r');
         clickcell(55);
         clickcell(72);
-        QCOMPARE(live().cells[72], 'r');
+        QCOMPARE(live().cells()[72], 'r');
         QTRY_COMPARE(status(), QString("Player 1 First Move"));
     }
 };

@@ -14,32 +14,29 @@
 #include "bounds.h"
 #include "config.h"
 #include "guitest.h"
-#include "state.h"
 
-namespace {
+class configfixture : public guitest {
+protected:
+    // Opens the dialog with Configure, runs change on it, then ends it by close.
+    void configure(const std::function<void()> &change, const std::function<void(QWidget *)> &close)
+    {
+        onmodal([this, change, close](QWidget *modal) {
+            QCOMPARE(modal, static_cast<QWidget *>(ConfigDlg));
+            change();
+            close(modal);
+        });
+        cc->ui->btnConfigure->click();
+        QVERIFY(!ConfigDlg->isVisible());
+    }
 
-// Opens the dialog with Configure, runs change on it, then ends it by close.
-void configure(const std::function<void()> &change, const std::function<void(QWidget *)> &close)
-{
-    onmodal([change, close](QWidget *modal) {
-        QCOMPARE(modal, static_cast<QWidget *>(ConfigDlg));
-        change();
-        close(modal);
-    });
-    cc->ui->btnConfigure->click();
-    QVERIFY(!ConfigDlg->isVisible());
-}
+    std::function<void(QWidget *)> pressok = [this](QWidget *) {
+        QTest::mouseClick(ConfigDlg->ui->OKBtn, Qt::LeftButton);
+    };
 
-void pressok(QWidget *)
-{
-    QTest::mouseClick(ConfigDlg->ui->OKBtn, Qt::LeftButton);
-}
+    static void nochange() {}
+};
 
-void nochange() {}
-
-} // namespace
-
-class ConfigTest : public QObject {
+class ConfigTest : public configfixture {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -48,7 +45,7 @@ private slots:
     void opensloadedwiththesettings()
     {
         configure(
-            [] {
+            [this] {
                 QCOMPARE(ConfigDlg->ui->player1->currentText(), QString("PLAYER"));
                 QCOMPARE(ConfigDlg->ui->player2->currentText(), QString("COMPUTER"));
                 QCOMPARE(ConfigDlg->ui->heuristic1->currentText(), QString("H4 : H3 + Split"));
@@ -63,22 +60,22 @@ private slots:
 
     void okatonceonlystoresthethreeblinks()
     {
-        QCOMPARE(blinks, 1);
+        QCOMPARE(settings().blinks, 1);
         configure(nochange, pressok);
         QCOMPARE(ConfigDlg->result(), 1);
-        QCOMPARE(blinks, 3);
-        QCOMPARE(playertype[0], 0);
-        QCOMPARE(playertype[1], 1);
-        QCOMPARE(heuristic[0], 3);
-        QCOMPARE(plies[0], 3);
-        QVERIFY(optmovegen[0] && sortmoves[1] && bestmovefirst[0]);
+        QCOMPARE(settings().blinks, 3);
+        QCOMPARE(settings().playertype[0], 0);
+        QCOMPARE(settings().playertype[1], 1);
+        QCOMPARE(settings().players[0].heuristic, playerkind::split);
+        QCOMPARE(settings().players[0].plies, 3);
+        QVERIFY(settings().players[0].optmovegen && settings().players[1].sortmoves && settings().players[0].bestmovefirst);
     }
 
     void enterpressesok()
     {
         configure(nochange, [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
         QCOMPARE(ConfigDlg->result(), 1);
-        QCOMPARE(blinks, 3);
+        QCOMPARE(settings().blinks, 3);
     }
 
     void cancelescapeandclosebox_data()
@@ -93,12 +90,12 @@ private slots:
     {
         QFETCH(int, way);
         configure(
-            [] {
+            [this] {
                 ConfigDlg->ui->plies1->setText("5");
                 ConfigDlg->ui->player1->setCurrentIndex(1);
                 ConfigDlg->ui->sortmoves2->setChecked(false);
             },
-            [way](QWidget *modal) {
+            [this, way](QWidget *modal) {
                 if (way == 0)
                     QTest::mouseClick(ConfigDlg->ui->CancelBtn, Qt::LeftButton);
                 else if (way == 1)
@@ -107,27 +104,27 @@ private slots:
                     modal->close();
             });
         QCOMPARE(ConfigDlg->result(), 2);
-        QCOMPARE(plies[0], 3);
-        QCOMPARE(playertype[0], 0);
-        QVERIFY(sortmoves[1]);
-        QCOMPARE(blinks, 1);
+        QCOMPARE(settings().players[0].plies, 3);
+        QCOMPARE(settings().playertype[0], 0);
+        QVERIFY(settings().players[1].sortmoves);
+        QCOMPARE(settings().blinks, 1);
 
         // The typed text stays for the next opening, and OK then stores it;
         // the lists and boxes are loaded afresh from the settings.
         configure(
-            [] {
+            [this] {
                 QCOMPARE(ConfigDlg->ui->plies1->text(), QString("5"));
                 QCOMPARE(ConfigDlg->ui->player1->currentIndex(), 0);
                 QVERIFY(ConfigDlg->ui->sortmoves2->isChecked());
             },
             pressok);
-        QCOMPARE(plies[0], 5);
+        QCOMPARE(settings().players[0].plies, 5);
     }
 
     void okstoreseverycontrol()
     {
         configure(
-            [] {
+            [this] {
                 ConfigDlg->ui->player1->setCurrentIndex(1);
                 ConfigDlg->ui->player2->setCurrentIndex(0);
                 ConfigDlg->ui->heuristic1->setCurrentIndex(0);
@@ -140,16 +137,16 @@ private slots:
                 ConfigDlg->ui->noofblinks->setText("0");
             },
             pressok);
-        QCOMPARE(playertype[0], 1);
-        QCOMPARE(playertype[1], 0);
-        QCOMPARE(heuristic[0], 0);
-        QCOMPARE(heuristic[1], 4);
-        QVERIFY(!optmovegen[0] && optmovegen[1]);
-        QVERIFY(sortmoves[0] && !sortmoves[1]);
-        QVERIFY(!bestmovefirst[0] && bestmovefirst[1]);
-        QCOMPARE(plies[0], 2);
-        QCOMPARE(plies[1], 5);
-        QCOMPARE(blinks, 0);
+        QCOMPARE(settings().playertype[0], 1);
+        QCOMPARE(settings().playertype[1], 0);
+        QCOMPARE(settings().players[0].heuristic, playerkind::random);
+        QCOMPARE(settings().players[1].heuristic, playerkind::backmoves);
+        QVERIFY(!settings().players[0].optmovegen && settings().players[1].optmovegen);
+        QVERIFY(settings().players[0].sortmoves && !settings().players[1].sortmoves);
+        QVERIFY(!settings().players[0].bestmovefirst && settings().players[1].bestmovefirst);
+        QCOMPARE(settings().players[0].plies, 2);
+        QCOMPARE(settings().players[1].plies, 5);
+        QCOMPARE(settings().blinks, 0);
     }
 
     void decimalvalues_data()
@@ -173,15 +170,15 @@ private slots:
     }
 
     // The conversion itself, and through the dialog as the blink count,
-    // which then keeps to its bounds; the edit keeps the text as typed.
+    // which then keeps to its bounds; the edit then shows the count stored.
     void decimalvalues()
     {
         QFETCH(QString, text);
         QFETCH(int, value);
         QCOMPARE(decimalvalue(text), value);
-        configure([text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
-        QCOMPARE(blinks, std::clamp(value, 0, maxblinks));
-        QCOMPARE(ConfigDlg->ui->noofblinks->text(), text);
+        configure([this, text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
+        QCOMPARE(settings().blinks, std::clamp(value, 0, maxblinks));
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), QString::number(std::clamp(value, 0, maxblinks)));
     }
 
     void blinksbeyondtheboundsarestoredasthebound_data()
@@ -193,44 +190,117 @@ private slots:
         QTest::newRow("one more") << QString::number(maxblinks + 1) << maxblinks;
         QTest::newRow("huge") << "99999999999" << maxblinks;
         QTest::newRow("negative") << "-1" << 0;
+        QTest::newRow("empty") << "" << 0;
     }
 
+    // Whatever the edit holds when OK is pressed (a pasted or emptied text)
+    // is stored as the nearest count the game blinks, and the dialog shows
+    // that count from then on.
     void blinksbeyondtheboundsarestoredasthebound()
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        configure([text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
-        QCOMPARE(blinks, value);
+        configure([this, text] { ConfigDlg->ui->noofblinks->setText(text); }, pressok);
+        QCOMPARE(settings().blinks, value);
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), QString::number(value));
+        configure([this, value] { QCOMPARE(ConfigDlg->ui->noofblinks->text(), QString::number(value)); }, pressok);
+        QCOMPARE(settings().blinks, value);
     }
 
-    void pliesabovethemaximumarestoredasthemaximum_data()
+    // The blinks edit takes only the counts the game blinks, 0 to the
+    // maximum: keys that would make another number are refused.
+    void blinksedittakesonlywhatthegameblinks_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a count") << "5" << "5";
+        QTest::newRow("none") << "0" << "0";
+        QTest::newRow("the maximum") << QString::number(maxblinks) << QString::number(maxblinks);
+        QTest::newRow("one more") << QString::number(maxblinks + 1) << QString::number(maxblinks + 1).left(1);
+        QTest::newRow("50") << "50" << "5";
+        QTest::newRow("a sign") << "-3" << "3";
+        QTest::newRow("letters") << "a1b" << "1";
+    }
+    void blinksedittakesonlywhatthegameblinks()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        configure(
+            [this, keys, shown] {
+                ConfigDlg->ui->noofblinks->clear();
+                QTest::keyClicks(ConfigDlg->ui->noofblinks, keys);
+                QCOMPARE(ConfigDlg->ui->noofblinks->text(), shown);
+            },
+            pressok);
+        QCOMPARE(settings().blinks, shown.toInt());
+        QCOMPARE(ConfigDlg->ui->noofblinks->text(), shown);
+    }
+
+    // The plies edits take only the depths the game plays, 1 to the
+    // maximum: keys that would make another number are refused.
+    void pliesedittakesonlywhatthegameplays_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a depth") << "5" << "5";
+        QTest::newRow("the maximum") << QString::number(maxplies) << QString::number(maxplies);
+        QTest::newRow("one more") << QString::number(maxplies + 1) << "";
+        QTest::newRow("20") << "20" << "2";
+        QTest::newRow("0") << "0" << "";
+        QTest::newRow("a sign") << "-3" << "3";
+        QTest::newRow("letters") << "a1b" << "1";
+    }
+    void pliesedittakesonlywhatthegameplays()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        configure(
+            [this, keys, shown] {
+                ConfigDlg->ui->plies2->clear();
+                QTest::keyClicks(ConfigDlg->ui->plies2, keys);
+                QCOMPARE(ConfigDlg->ui->plies2->text(), shown);
+            },
+            pressok);
+        QCOMPARE(settings().players[1].plies, std::max(shown.toInt(), 1));
+    }
+
+    // Whatever an edit holds when OK is pressed (a pasted or emptied text)
+    // is stored as the nearest depth the game plays, and the dialog shows
+    // that depth from then on.
+    void pliesarestoredandshownasplayed_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("1") << "1" << 1;
-        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("negative") << "-4" << 1;
         QTest::newRow("maximum") << QString::number(maxplies) << maxplies;
         QTest::newRow("one more") << QString::number(maxplies + 1) << maxplies;
+        QTest::newRow("20") << "20" << maxplies;
         QTest::newRow("huge") << "99999999999" << maxplies;
     }
-
-    void pliesabovethemaximumarestoredasthemaximum()
+    void pliesarestoredandshownasplayed()
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        configure([text] { ConfigDlg->ui->plies2->setText(text); }, pressok);
-        QCOMPARE(plies[1], value);
+        configure([this, text] { ConfigDlg->ui->plies2->setText(text); }, pressok);
+        QCOMPARE(settings().players[1].plies, value);
+        QCOMPARE(ConfigDlg->ui->plies2->text(), QString::number(value));
+        configure([this, value] { QCOMPARE(ConfigDlg->ui->plies2->text(), QString::number(value)); }, pressok);
+        QCOMPARE(settings().players[1].plies, value);
+        // The other player's edit is left as it was.
+        QCOMPARE(ConfigDlg->ui->plies1->text(), QString("3"));
     }
 
-    // The help page tells the player the same maxima the dialog enforces.
+    // The help page tells the player the same bounds the dialog enforces.
     void helppagestatesthemaximum_data()
     {
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("plies") << QString("The box accepts depths up to %1; a larger number is "
-                                          "taken as %1")
-                                      .arg(maxplies);
-        QTest::newRow("blinks") << QString("The box accepts up to %1 blinks; a larger number is "
-                                           "taken as %1")
+        QTest::newRow("plies") << QString("The box takes only depths from 1 to %1").arg(maxplies);
+        QTest::newRow("blinks") << QString("The box takes only 0 to %1 blinks; should it hold nothing when "
+                                           "you press OK, 0 is stored. After OK it shows how often the rings "
+                                           "blink")
                                        .arg(maxblinks);
     }
 

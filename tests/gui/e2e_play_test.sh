@@ -4,7 +4,8 @@
 #   e2e_play_test.sh GAME HELPPAGE
 # Start draws the initial position; Player 1 picks up a piece (its two
 # destinations show their dots) and moves it; the computer answers; Ctrl+Z
-# takes both moves back, and H blinks the move the computer would make.
+# takes both moves back, H rings the move the computer would make until H is
+# pressed again.
 set -euo pipefail
 
 game=$(realpath "$1")
@@ -67,9 +68,11 @@ cellcolours() {
     import -window root "$work/shot.png"
     convert "$work/shot.png" -format "$format" info:
 }
-# Their centres, and the tops of their outlines.
+# Their centres, the tops of their outlines, and the middle of a ring around
+# them (10 pixels above the centre).
 colours() { cellcolours 0 "$@"; }
 outlines() { cellcolours -7 "$@"; }
+rings() { cellcolours -9 "$@"; }
 # Waits until the cells show the colours given ("cell=RRGGBB ..."), taking
 # screenshot after screenshot, for at most 300 of them.
 #   waitcells colours|outlines CELL=RRGGBB...
@@ -87,7 +90,7 @@ waitcells() {
 }
 waitcolours() { waitcells colours "$@"; }
 
-green=008000 red=FF0000 silver=C0C0C0 white=FFFFFF
+green=008000 red=FF0000 silver=C0C0C0 white=FFFFFF amber=FFA000
 
 # Configure: ten blinks (the most) for every blink, so that a blink's rings
 # stay on the screen for seconds, seen between screenshots however slow the
@@ -137,13 +140,15 @@ xdotool key ctrl+z
 waitcolours 232=$green 214=$silver 4=$red 21=$red 22=$red 38=$red 39=$red 40=$red 55=$red 56=$red 57=$red 58=$red
 
 # H: the computer's move for Player 1 here (heuristic H4 at 3 plies) is the
-# jump from 248 to 214; its two cells blink with black rings, then the board
-# is as it was.
-# The rings are black on every other tick of its ten blinks: screenshot after
-# screenshot catches one, then sees them gone.
+# jump from 248 to 214; amber rings go round its two cells and stay; H again
+# takes them away and the board is as it was.
 xdotool key h
-waitcells outlines 248=000000 214=000000 232=$white
-waitcells outlines 248=$white 214=$white
+waitcells rings 248=$amber 214=$amber 232=$white
+for _ in 1 2 3; do
+    [ "$(rings 248 214)" = "$amber $amber " ] || fail "the hint went away by itself"
+done
+xdotool key h
+waitcells rings 248=$white 214=$white
 waitcolours 248=$green 214=$silver 232=$green
 
 kill -0 "$pid" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"

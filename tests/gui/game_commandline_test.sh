@@ -45,6 +45,35 @@ ja_JP.UTF-8|使い方:
 zh_CN.UTF-8|用法：
 LOCALES
 
+# Fitted to the terminal's width (COLUMNS, else the terminal's), the
+# descriptions lined up by the columns the characters take, every text in
+# the locale's language, Qt's options' too.
+# locale | COLUMNS or "terminal N" | a text of the help option's line
+while IFS='|' read -r locale width helptext; do
+    name="--help under $locale at $width"
+    if [ "${width% *}" = terminal ]; then
+        width=${width#* }
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_MESSAGES LC_ALL= LANG="$locale" \
+            script -qec "stty cols $width; exec '$game' --help" /dev/null </dev/null | tr -d '\r' >"$work/out"
+    else
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_MESSAGES LC_ALL= LANG="$locale" \
+            COLUMNS="$width" "$game" --help >"$work/out"
+    fi
+    python3 "$(dirname "$0")/../helplayout.py" "$width" "$work/out" >"$work/layout"
+    [ -s "$work/layout" ] && fail "$name: $(head -n3 "$work/layout")"
+    grep -qE -e "^  -h, --help .*$helptext" -e "^ {6,}$helptext" "$work/out" ||
+        fail "$name: the help option's line lacks '$helptext': $(grep -A1 -e '--help' "$work/out")"
+    [ "$locale" = C.UTF-8 ] || ! grep -q 'Displays' "$work/out" || fail "$name: Qt's texts in English"
+done <<'WIDTHS'
+C.UTF-8|80|Displays help on commandline options.
+ja_JP.UTF-8|80|コマンドラインオプションのヘルプを表示します。
+zh_CN.UTF-8|60|显示命令行选项的帮助。
+zh_TW.UTF-8|terminal 72|顯示命令列選項的說明。
+de_DE.UTF-8|terminal 50|Zeigt die Hilfe
+fr_FR.UTF-8|45|Affiche
+es_ES.UTF-8|120|Muestra la ayuda sobre las opciones de la línea de órdenes.
+WIDTHS
+
 for option in --version -v; do
     run "$option"
     status=$?

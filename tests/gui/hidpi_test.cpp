@@ -1,5 +1,6 @@
 // The windows on a screen scaled by 2: the board is painted at the screen's
-// resolution in the same picture coordinates, and the logo is sharp.
+// resolution in the same picture coordinates, the hint's and the cursor's
+// rings with it, and the logo is sharp.
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -9,52 +10,53 @@
 #include "about.h"
 #include "board.h"
 #include "boardgeometry.h"
+#include "boardview.h"
 #include "guitest.h"
+#include "turns.h"
 #include "rules.h"
-#include "state.h"
 
-namespace {
-
+// The screen's scale.
 constexpr int scale = 2;
 
-// A device pixel of the board picture.
-QRgb devicepixel(int x, int y)
-{
-    return cc->ui->board->picture.pixel(x, y);
-}
+class hidpifixture : public guitest {
+protected:
+    // A device pixel of the board picture.
+    QRgb devicepixel(int x, int y)
+    {
+        return cc->ui->board->picture.pixel(x, y);
+    }
 
-// Where the colour changes along the device rows and columns crossing a
-// cell's disc, as device coordinates of the first pixel after each change.
-struct edges {
-    QList<int> xs, ys;
+    // Where the colour changes along the device rows and columns crossing a
+    // cell's disc, as device coordinates of the first pixel after each change.
+    struct edges {
+        QList<int> xs, ys;
+    };
+
+    edges discedges(int index)
+    {
+        int x, y;
+        cellxy(index, x, y);
+        edges found;
+        // The disc's box, 16 picture pixels across, and a device pixel more.
+        const int left = (x - 2) * scale - 1, top = (y - 2) * scale - 1, size = 16 * scale + 2;
+        for (int j = top; j < top + size; j++)
+            for (int i = left + 1; i < left + size; i++)
+                if (devicepixel(i, j) != devicepixel(i - 1, j))
+                    found.xs << i;
+        for (int i = left; i < left + size; i++)
+            for (int j = top + 1; j < top + size; j++)
+                if (devicepixel(i, j) != devicepixel(i, j - 1))
+                    found.ys << j;
+        return found;
+    }
+
+    bool anyodd(const QList<int> &values)
+    {
+        return std::any_of(values.begin(), values.end(), [](int v) { return v % 2 != 0; });
+    }
 };
 
-edges discedges(int index)
-{
-    int x, y;
-    cellxy(index, x, y);
-    edges found;
-    // The disc's box, 16 picture pixels across, and a device pixel more.
-    const int left = (x - 2) * scale - 1, top = (y - 2) * scale - 1, size = 16 * scale + 2;
-    for (int j = top; j < top + size; j++)
-        for (int i = left + 1; i < left + size; i++)
-            if (devicepixel(i, j) != devicepixel(i - 1, j))
-                found.xs << i;
-    for (int i = left; i < left + size; i++)
-        for (int j = top + 1; j < top + size; j++)
-            if (devicepixel(i, j) != devicepixel(i, j - 1))
-                found.ys << j;
-    return found;
-}
-
-bool anyodd(const QList<int> &values)
-{
-    return std::any_of(values.begin(), values.end(), [](int v) { return v % 2 != 0; });
-}
-
-} // namespace
-
-class HidpiTest : public QObject {
+class HidpiTest : public hidpifixture {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -78,7 +80,7 @@ private slots:
     void discsaredrawnatdeviceresolution()
     {
         cc->ui->startbtn->click();
-        QTRY_VERIFY(live().acceptclicks);
+        QTRY_VERIFY(clicks().acceptclicks);
         for (int index : {bottomcamp[0], topcamp[0], 144}) {
             const edges found = discedges(index);
             QVERIFY(!found.xs.isEmpty() && !found.ys.isEmpty());
@@ -103,11 +105,11 @@ private slots:
     void clicksmapasatscaleone()
     {
         cc->ui->startbtn->click();
-        QTRY_VERIFY(live().acceptclicks);
+        QTRY_VERIFY(clicks().acceptclicks);
         const int from = bottomcamp[6];
         clickcell(from);
-        QVERIFY(live().pieceselected);
-        QCOMPARE(live().selectedcell, from);
+        QVERIFY(clicks().pieceselected);
+        QCOMPARE(clicks().selectedcell, from);
         int marked = -1;
         for (int i = 0; i < boardsize; i++)
             if (shown(i) == 'm')
@@ -120,8 +122,35 @@ private slots:
         cellxy(from, x, y);
         QCOMPARE(devicepixel((x + 6) * scale, (y - 2) * scale), black); // the ring
         clickcell(marked);
-        QCOMPARE(live().cells[marked], 'o');
-        QCOMPARE(live().cells[from], 'c');
+        QCOMPARE(live().cells()[marked], 'o');
+        QCOMPARE(live().cells()[from], 'c');
+    }
+
+    // The hint's amber between black edges and the cursor's blue, at twice
+    // the pixels, as they are at scale 1.
+    void hintandcursorareasatscaleone()
+    {
+        cc->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cc));
+        cc->ui->startbtn->click();
+        QTRY_VERIFY(clicks().acceptclicks);
+        QTest::keyClick(cc, Qt::Key_Right);
+        const int cursor = cc->view->cursor();
+        QVERIFY(cursor >= 0);
+        QTest::keyClick(cc, Qt::Key_H);
+        QTRY_VERIFY(cc->view->hintshown());
+        QCOMPARE(cc->turns->now(), turncontroller::phase::idle);
+        const auto [piece, destination] = hintmove();
+        QCOMPARE(hintedcells(), QList<int>({std::min(piece, destination), std::max(piece, destination)}));
+        QStringList faults;
+        for (const auto &[cell, fill] : {std::pair{piece, green}, std::pair{destination, silver}})
+            if (cell != cursor)
+                faults << ringfaults(cell, {fill, black, boardview::hintcolour, black, white});
+        faults << ringfaults(cursor, {green, white, 0xff0000ff, white});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(pixelsnear(piece, boardview::hintcolour, 12) >= 150 * scale * scale);
+        QTest::keyClick(cc, Qt::Key_H);
+        QCOMPARE(hintedcells(), QList<int>());
     }
 
     // Both windows show the logo drawn at scale 2, at the logo's own size.

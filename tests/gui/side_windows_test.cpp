@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -21,12 +22,12 @@
 #include "comment.h"
 #include "guitest.h"
 #include "language.h"
-#include "state.h"
 
 // Stands in for xdg-open: a script first on PATH that writes the file it was
 // given to "opened", waits while a file "hold" exists, and exits with the
-// status written in "status" (0 when there is none). Without a script, no
-// opener is found at all.
+// status written in "status" (0 when there is none), saying a few lines on
+// the way unless a file "quiet" exists. Without a script, no opener is found
+// at all.
 class Opener {
 public:
     explicit Opener(bool installed = true) : oldpath(qgetenv("PATH"))
@@ -36,10 +37,10 @@ public:
             script.open(QIODevice::WriteOnly);
             script.write("#!/bin/sh\n"
                          "cd \"$(dirname \"$0\")\"\n"
-                         "echo 'opener noise 1'; echo 'opener noise 2' >&2\n"
+                         "[ -e quiet ] || { echo 'opener noise 1'; echo 'opener noise 2' >&2; }\n"
                          "printf '%s' \"$1\" > opened.part && mv opened.part opened\n"
                          "while [ -e hold ]; do sleep 0.02; done\n"
-                         "echo 'opener noise 3' >&2\n"
+                         "[ -e quiet ] || echo 'opener noise 3' >&2\n"
                          "exit \"$(cat status 2>/dev/null || echo 0)\"\n");
             script.close();
             script.setPermissions(script.permissions() | QFile::ExeOwner);
@@ -51,6 +52,7 @@ public:
     ~Opener() { qputenv("PATH", oldpath); }
 
     void exitwith(int status) { write("status", QByteArray::number(status)); }
+    void quiet() { write("quiet", ""); }
     void hold() { write("hold", ""); }
     void release() { QFile::remove(dir.filePath("hold")); }
     QString opened() const
@@ -69,15 +71,6 @@ private:
     QTemporaryDir dir;
     QByteArray oldpath;
 };
-
-// Help's openers still running.
-int runningopeners()
-{
-    int running = 0;
-    for (QProcess *opener : cc->findChildren<QProcess *>())
-        running += opener->state() != QProcess::NotRunning;
-    return running;
-}
 
 // Whatever the program writes to its standard output and error while it
 // lives, kept in a file instead of reaching the terminal.
@@ -117,47 +110,55 @@ private:
     int saved[2] = {-1, -1};
 };
 
-// Waits until the game has handled the end of every opener: an opener is
-// deleted only once the handler of its end, with any box it shows, has
-// returned to the event loop.
-void handledopenersend()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(cc->findChildren<QProcess *>().isEmpty(), 60000);
-}
+class sidefixture : public guitest {
+protected:
+    // Help's openers still running.
+    int runningopeners()
+    {
+        int running = 0;
+        for (QProcess *opener : cc->findChildren<QProcess *>())
+            running += opener->state() != QProcess::NotRunning;
+        return running;
+    }
 
-namespace {
+    // Waits until the game has handled the end of every opener: an opener
+    // is deleted only once the handler of its end, with any box it shows,
+    // has returned to the event loop.
+    void handledopenersend()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(cc->findChildren<QProcess *>().isEmpty(), 60000);
+    }
 
-QStringList column(int p)
-{
-    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
-    QList<QLabel *> labels =
-        p == 0 ? QList<QLabel *>{d->player1label, d->heuristic1label, d->optmovegen1label,
-                                 d->selection1, d->plies1label}
-               : QList<QLabel *>{d->player2label, d->heuristic2label, d->optmovegen2label,
-                                 d->selection2, d->plies2label};
-    QStringList texts;
-    for (QLabel *label : labels)
-        texts << label->text();
-    return texts;
-}
+    QStringList column(int p)
+    {
+        const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
+        QList<QLabel *> labels =
+            p == 0 ? QList<QLabel *>{d->player1label, d->heuristic1label, d->optmovegen1label,
+                                     d->selection1, d->plies1label}
+                   : QList<QLabel *>{d->player2label, d->heuristic2label, d->optmovegen2label,
+                                     d->selection2, d->plies2label};
+        QStringList texts;
+        for (QLabel *label : labels)
+            texts << label->text();
+        return texts;
+    }
 
-QStringList stats(int p)
-{
-    const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
-    QList<QLabel *> labels =
-        p == 0 ? QList<QLabel *>{d->noofnodes1label, d->totalnodes1, d->average1, d->time1,
-                                 d->totaltime1, d->averagetime1}
-               : QList<QLabel *>{d->noofnodes2label, d->totalnodes2, d->average2, d->time2,
-                                 d->totaltime2, d->averagetime2};
-    QStringList texts;
-    for (QLabel *label : labels)
-        texts << label->text();
-    return texts;
-}
+    QStringList stats(int p)
+    {
+        const Ui::Tcommentarydlg *d = commentarydlg->ui.get();
+        QList<QLabel *> labels =
+            p == 0 ? QList<QLabel *>{d->noofnodes1label, d->totalnodes1, d->average1, d->time1,
+                                     d->totaltime1, d->averagetime1}
+                   : QList<QLabel *>{d->noofnodes2label, d->totalnodes2, d->average2, d->time2,
+                                     d->totaltime2, d->averagetime2};
+        QStringList texts;
+        for (QLabel *label : labels)
+            texts << label->text();
+        return texts;
+    }
+};
 
-} // namespace
-
-class SideTest : public QObject {
+class SideTest : public sidefixture {
     Q_OBJECT
     QString startdir;
 private slots:
@@ -167,6 +168,7 @@ private slots:
     {
         closewindows();
         QDir::setCurrent(startdir);
+        translation.use({});
     }
 
     void startdescribestheplayers()
@@ -213,20 +215,17 @@ private slots:
         QFETCH(bool, sort);
         QFETCH(bool, best);
         QFETCH(QStringList, texts);
-        playertype[0] = 1;
-        heuristic[0] = heur;
-        optmovegen[0] = opt;
-        sortmoves[0] = sort;
-        bestmovefirst[0] = best;
-        plies[0] = 5;
-        commentarydlg->showplayers();
+        gamesettings shown{.playertype = {1, 0},
+                           .players = {{.heuristic = *kindofsetting(heur), .plies = 5, .optmovegen = opt,
+                                        .sortmoves = sort, .bestmovefirst = best}}};
+        commentarydlg->showplayers(shown);
         QCOMPARE(column(0), texts);
         for (QLabel *label : {commentarydlg->ui->heuristic1label, commentarydlg->ui->selection1})
             QCOMPARE(label->size(), label->sizeHint());
 
         // Made human again, the player keeps the texts of its computer days.
-        playertype[0] = 0;
-        commentarydlg->showplayers();
+        shown.playertype[0] = 0;
+        commentarydlg->showplayers(shown);
         texts[0] = "Player 1 is human";
         QCOMPARE(column(0), texts);
     }
@@ -310,12 +309,12 @@ private slots:
         for (const QString &page : pages)
             QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/" + page, dir.filePath(page)));
         QDir::setCurrent(dir.path());
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
         Opener opener;
         cc->ui->btn_help->click();
         QTRY_COMPARE(opener.opened(), dir.filePath(opened));
         QTRY_COMPARE(runningopeners(), 0);
-        usetranslation({});
+        translation.use({});
     }
 
     // The window goes on while the opener runs (some run the browser itself
@@ -337,37 +336,56 @@ private slots:
         QCOMPARE(runningopeners(), 1);
         // A game starts and reaches the human's turn meanwhile.
         cc->ui->startbtn->click();
-        QTRY_VERIFY(live().acceptclicks);
+        QTRY_VERIFY(clicks().acceptclicks);
         QCOMPARE(runningopeners(), 1);
         opener.release();
         handledopenersend();
         QVERIFY(!boxshown);
     }
 
+    // The box names the page it tried and says why it is not shown: the
+    // page is missing, the opener could not start, or the opener's own last
+    // word; in the player's language.
     void helpfailuresaysso_data()
     {
-        QTest::addColumn<bool>("page");
-        QTest::addColumn<bool>("installed");
-        QTest::addColumn<int>("status");
-        QTest::newRow("no index.htm") << false << true << 0;
-        QTest::newRow("opener fails") << true << true << 3;
-        QTest::newRow("no opener") << true << false << 0;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("opener"); // 0 none, 1 saying why it fails, 2 failing quietly
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no index.htm") << "" << QStringList() << 1
+                                      << "Unable to open help file index.htm\nThere is no such file in the folder DIR.";
+        QTest::newRow("opener fails") << "" << QStringList{"index.htm"} << 1
+                                      << "Unable to open help file index.htm\nxdg-open failed: opener noise 3";
+        QTest::newRow("opener fails quietly") << "" << QStringList{"index.htm"} << 2
+                                              << "Unable to open help file index.htm\nxdg-open failed with status 3.";
+        QTest::newRow("no opener")
+            << "" << QStringList{"index.htm"} << 0
+            << "Unable to open help file index.htm\nxdg-open, which opens web pages, could not be started: ";
+        QTest::newRow("Chinese, opener fails") << "zh_CN" << QStringList{"index.htm", "index_zh_CN.htm"} << 1
+                                               << "无法打开帮助文件 index_zh_CN.htm\nxdg-open 失败：opener noise 3";
+        QTest::newRow("Chinese, no page") << "zh_CN" << QStringList() << 1
+                                          << "无法打开帮助文件 index_zh_CN.htm\n文件夹 DIR 中没有这个文件。";
     }
 
     // The message comes whenever the page is not shown, and changes nothing.
     void helpfailuresaysso()
     {
-        QFETCH(bool, page);
-        QFETCH(bool, installed);
-        QFETCH(int, status);
+        QFETCH(QString, language);
+        QFETCH(QStringList, pages);
+        QFETCH(int, opener);
+        QFETCH(QString, expected);
         QTemporaryDir dir;
-        if (page)
-            QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/index.htm", dir.filePath("index.htm")));
+        for (const QString &page : pages)
+            QVERIFY(QFile::copy(CC_SOURCE_DIR "/resources/" + page, dir.filePath(page)));
         QDir::setCurrent(dir.path());
-        Opener opener(installed);
-        opener.exitwith(status);
+        expected.replace("DIR", dir.path());
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
+        Opener fake(opener != 0);
+        fake.exitwith(3);
+        if (opener == 2)
+            fake.quiet();
         cc->ui->startbtn->click();
-        QTRY_VERIFY(live().acceptclicks);
+        QTRY_VERIFY(clicks().acceptclicks);
         const QString board = boardtext();
         // Away from the screen's centre, where a box would open by itself.
         cc->move(137, 23);
@@ -390,17 +408,18 @@ private slots:
             boxcentre = box->frameGeometry().center();
             box->button(QMessageBox::Ok)->click();
         });
-        // What the opener says stays out of the terminal; when it fails, the
-        // last line it said is logged.
-        if (status != 0)
-            QTest::ignoreMessage(QtWarningMsg, "Help: xdg-open failed: opener noise 3");
+        // What the opener says stays out of the terminal; the box's text is
+        // logged.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(QString(expected).replace('\n', ' '))));
         terminalcapture terminal;
         cc->ui->btn_help->click();
-        QTRY_COMPARE(text, QString("Unable to open help file index.htm"));
+        QTRY_VERIFY(!text.isEmpty());
+        QVERIFY2(opener == 0 ? text.startsWith(expected) && text.size() > expected.size() : text == expected,
+                 qPrintable(text));
         handledopenersend();
         const QString terminaltext = terminal.text();
         QVERIFY2(!terminaltext.contains("opener noise"), qPrintable(terminaltext));
-        QCOMPARE(title, QString("Chinese Checkers"));
+        QCOMPARE(title, QCoreApplication::translate("Tcc", "Chinese Checkers"));
         QCOMPARE(buttons, 1);
         QCOMPARE(icon, QMessageBox::NoIcon);
         // In the windows' font, centred over the main window.
@@ -411,9 +430,9 @@ private slots:
                  qPrintable(QString("box centred at %1,%2, the window at %3,%4")
                                 .arg(boxcentre.x()).arg(boxcentre.y()).arg(centre.x()).arg(centre.y())));
         // Without a page there is nothing to hand over.
-        QCOMPARE(opener.opened(), page && installed ? dir.filePath("index.htm") : QString());
+        QCOMPARE(fake.opened(), pages.isEmpty() || opener == 0 ? QString() : dir.filePath(pages.last()));
         QTRY_COMPARE(runningopeners(), 0);
-        QVERIFY(live().acceptclicks);
+        QVERIFY(clicks().acceptclicks);
         QCOMPARE(boardtext(), board);
     }
 

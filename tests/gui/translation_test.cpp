@@ -1,6 +1,10 @@
 // The game in each of its languages: every text translated, the
-// placeholders of each translation those of its English text, and every
-// translated text fitting where the English one stands in the real windows.
+// placeholders of each translation those of its English text, every
+// translated text fitting where the English one stands in the real windows,
+// overlapping no other, and no character alone on a line of a wrapped text.
+#include <limits>
+#include <tuple>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +16,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include "Main.h"
@@ -20,7 +26,6 @@
 #include "config.h"
 #include "guitest.h"
 #include "language.h"
-#include "state.h"
 #include "widgets.h"
 
 namespace {
@@ -180,46 +185,115 @@ QStringList clipped(QWidget *form)
     return out;
 }
 
-// The widest texts the windows show in a game: both players described as
-// the computer, statistics with many digits, each result.
-QStringList clippedinplay()
+// The visible labels of a form whose texts overlap, in pairs.
+QStringList overlapping(QWidget *form)
+{
+    QList<QLabel *> labels;
+    for (QLabel *label : form->findChildren<QLabel *>())
+        if (label->isVisibleTo(form) && !label->text().isEmpty())
+            labels << label;
+    QStringList out;
+    for (int i = 0; i < labels.size(); i++)
+        for (int j = i + 1; j < labels.size(); j++)
+            if (labels[i]->geometry().intersects(labels[j]->geometry()))
+                out << QStringLiteral("%1 \"%2\" and %3 \"%4\" overlap")
+                           .arg(labels[i]->objectName(), labels[i]->text(), labels[j]->objectName(),
+                                labels[j]->text());
+    return out;
+}
+
+// The lines of a word-wrapped label as it draws them: its text laid out in
+// its font within its contents' width, line breaks kept.
+QStringList drawnlines(const QLabel *label)
+{
+    QString text = label->text();
+    text.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The word-wrapped labels of a form, shown or not, with a line that holds a
+// single character.
+QStringList lonecharacters(QWidget *form)
 {
     QStringList out;
-    out << clipped(cc) << clipped(ConfigDlg) << clipped(AboutDlg);
-    // Every text of the main window's two status lines.
-    for (const char *status : {"Player %d First Move", "Player %d Second Move", "Player %d move over",
-                               "Computer Player %d Thinking", "Computer Player %d Moved",
-                               "Computer Player %d cannot move"}) {
-        cc->setstatus(formatted(QCoreApplication::translate("turncontroller", status), 2));
-        out << clipped(cc);
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (!label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QStringList lines = drawnlines(label);
+        for (const QString &line : lines) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+            int count = 0;
+            while (graphemes.toNextBoundary() >= 0)
+                count++;
+            if (count < 2)
+                out << QStringLiteral("%1: %2").arg(label->objectName(), lines.join(" | "));
+        }
     }
-    for (const char *state : {"Game in Progress : Yes", "Game Paused", "Player 1 Wins !!", "Player 2 wins !!"}) {
-        cc->setgamestate(QCoreApplication::translate("turncontroller", state));
-        out << clipped(cc);
-    }
-    for (int p = 0; p < 2; p++)
-        playertype[p] = 1;
-    commentarydlg->showplayers();
-    for (char side : {'o', 'r'})
-        commentarydlg->showstats(side, 9999999, 99999999, 10, 99999, 999999);
-    for (gameresult result : {gameresult::inprogress, gameresult::player1won, gameresult::player2won}) {
-        commentarydlg->showresult(result);
-        out << clipped(commentarydlg);
-    }
-    playertype[0] = 0;
-    commentarydlg->showplayers();
-    out << clipped(commentarydlg);
     return out;
 }
 
 } // namespace
 
-class TranslationTest : public QObject {
+class translationfixture : public guitest {
+protected:
+    // The widest texts the windows show in a game: both players described as
+    // the computer, statistics with many digits, each result.
+    QStringList clippedinplay()
+    {
+        QStringList out;
+        out << clipped(cc) << clipped(ConfigDlg) << clipped(AboutDlg);
+        out << lonecharacters(AboutDlg) << lonecharacters(commentarydlg);
+        // Every text of the main window's two status lines.
+        for (const char *status : {"Player %d First Move", "Player %d Second Move", "Player %d move over",
+                                   "Computer Player %d Thinking", "Computer Player %d Moved",
+                                   "Computer Player %d cannot move"}) {
+            cc->setstatus(formatted(QCoreApplication::translate("turncontroller", status), 2));
+            out << clipped(cc);
+        }
+        for (const char *state : {"Game in Progress : Yes", "Game Paused", "Player 1 Wins !!", "Player 2 wins !!"}) {
+            cc->setgamestate(QCoreApplication::translate("turncontroller", state));
+            out << clipped(cc);
+        }
+        gamesettings computers{.playertype = {1, 1}};
+        commentarydlg->showplayers(computers);
+        // Counts as a long game makes them, and the largest the counters hold.
+        const nodecount most = std::numeric_limits<nodecount>::max();
+        const int longest = std::numeric_limits<int>::max();
+        for (const auto &[nodes, total, moves, time] :
+             {std::tuple{nodecount{9999999}, nodecount{99999999}, 10, 99999},
+              std::tuple{nodecount{123456789012}, nodecount{999999999999}, 1, 99999999},
+              std::tuple{most, most, 1, longest}}) {
+            for (char side : {'o', 'r'})
+                commentarydlg->showstats(side, nodes, total, moves, time, time);
+            for (gameresult result : {gameresult::inprogress, gameresult::player1won, gameresult::player2won}) {
+                commentarydlg->showresult(result);
+                out << clipped(commentarydlg) << overlapping(commentarydlg) << lonecharacters(commentarydlg);
+            }
+        }
+        computers.playertype[0] = 0;
+        commentarydlg->showplayers(computers);
+        out << clipped(commentarydlg);
+        return out;
+    }
+};
+
+class TranslationTest : public translationfixture {
     Q_OBJECT
 private slots:
     void cleanup()
     {
-        usetranslation({});
+        translation.use({});
     }
 
     void languagechoice_data()
@@ -296,14 +370,14 @@ private slots:
     void complete_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : translatedlanguages)
+        for (const char *language : translatedlanguages)
             QTest::newRow(qPrintable(language)) << language;
     }
     void complete()
     {
         QFETCH(QString, language);
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
-        QCOMPARE(currentlanguage(), language);
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
+        QCOMPARE(translation.current(), language);
         const QList<message> messages = readts(language);
         QVERIFY(messages.size() > 50);
         for (const message &m : messages) {
@@ -347,7 +421,7 @@ private slots:
     void fits()
     {
         QFETCH(QString, language);
-        QVERIFY(usetranslation(language, CC_BUILD_TRANSLATIONS));
+        QVERIFY(translation.use(language, CC_BUILD_TRANSLATIONS));
         openwindows();
         if (!language.isEmpty())
             QVERIFY(cc->ui->startbtn->text() != "Start" || language == "de");
@@ -358,7 +432,7 @@ private slots:
 
     void englishunchanged()
     {
-        usetranslation({});
+        translation.use({});
         openwindows();
         QCOMPARE(cc->windowTitle(), QString("Chinese Checkers"));
         QCOMPARE(cc->ui->btnConfigure->text(), QString("Configure"));

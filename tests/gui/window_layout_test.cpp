@@ -17,7 +17,6 @@
 #include "guitest.h"
 #include "board.h"
 #include "player.h"
-#include "state.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ int pixelheight(QWidget *w)
 
 } // namespace
 
-class WindowsTest : public QObject {
+class WindowsTest : public guitest {
     Q_OBJECT
 private slots:
     void init() { openwindows(); }
@@ -107,8 +106,9 @@ private slots:
         }
         QCOMPARE(cc->ui->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(cc->ui->Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        // As the buttons lie: along the top, then About below the board.
         QCOMPARE(taborder(cc), QStringList({"btnConfigure", "startbtn", "pausebtn",
-                                            "commentarybtn", "aboutbtn", "btn_help"}));
+                                            "commentarybtn", "btn_help", "aboutbtn"}));
 
         // The buttons lie above everything, the labels and the logo above the board.
         QWidget *const order[] = {cc->ui->board, cc->ui->statuslabel, cc->ui->Image1,
@@ -128,13 +128,13 @@ private slots:
         QVERIFY(!ConfigDlg->isVisible());
         QVERIFY(!commentarydlg->isVisible());
         QVERIFY(!AboutDlg->isVisible());
-        QCOMPARE(live().currentplayer, 0);
-        QCOMPARE(live().selectedcell, -1);
-        QVERIFY(!live().acceptclicks && !live().pieceselected && !live().humanmoved && !live().gameinprogress && !live().paused);
+        QCOMPARE(live().currentplayer(), 0);
+        QCOMPARE(clicks().selectedcell, -1);
+        QVERIFY(!clicks().acceptclicks && !clicks().pieceselected && !clicks().humanmoved && !live().gameinprogress && !live().paused);
 
         // The board holds the initial position but nothing is drawn yet, and a
         // repaint of the window draws nothing either.
-        QCOMPARE(live().cells[4], 'r');
+        QCOMPARE(live().cells()[4], 'r');
         QCOMPARE(cc->ui->board->picture.size(), QSize(465, 445));
         QImage blank(465, 445, QImage::Format_RGB32);
         blank.fill(Qt::white);
@@ -275,11 +275,14 @@ private slots:
         for (const auto &[label, colour] : results) {
             QVERIFY(!label->isVisibleTo(commentarydlg));
             QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-            QCOMPARE(pixelheight(label), 48);
+            // 48 pixels, or a little less where a character would otherwise
+            // stand alone on a line ("!" under "1 wins").
+            QVERIFY(pixelheight(label) <= 48 && pixelheight(label) >= 40);
             QVERIFY(label->font().bold());
             QVERIFY(label->wordWrap());
             QCOMPARE(label->alignment(), Qt::AlignCenter);
         }
+        QCOMPARE(pixelheight(commentarydlg->ui->gameinprogresslabel), 48);
         // The winners' labels keep their designed width and grow downwards
         // from their designed height until the wrapped text fits.
         for (QLabel *label : {commentarydlg->ui->win1label, commentarydlg->ui->win2label}) {

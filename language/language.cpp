@@ -1,6 +1,6 @@
 #include "language.h"
 
-#include <memory>
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,14 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-const QStringList translatedlanguages = {"zh_CN", "zh_TW", "ja", "de", "fr", "es"};
-
 namespace {
-
-// The translators in use; kept here so that they live as long as the
-// application may ask them.
-std::unique_ptr<QTranslator> gametranslator, qttranslator;
-QString language;
 
 bool isclocale(const QString &name)
 {
@@ -61,7 +54,7 @@ QString translationfor(const QStringList &locales)
             return locale.script() == QLocale::TraditionalHanScript ? "zh_TW" : "zh_CN";
         }
         const QString code = QLocale::languageToCode(locale.language());
-        if (translatedlanguages.contains(code))
+        if (std::find(translatedlanguages.begin(), translatedlanguages.end(), code) != translatedlanguages.end())
             return code;
     }
     return {};
@@ -80,38 +73,48 @@ QString translationsfolder()
     return QStringLiteral(CC_TRANSLATIONSDIR);
 }
 
-bool usetranslation(const QString &wanted, const QString &folder)
+translations::translations() = default;
+
+translations::~translations()
 {
-    if (gametranslator)
-        QCoreApplication::removeTranslator(gametranslator.get());
-    if (qttranslator)
-        QCoreApplication::removeTranslator(qttranslator.get());
-    gametranslator.reset();
-    qttranslator.reset();
+    remove();
+}
+
+// An application that has gone took its list of translators with it.
+void translations::remove()
+{
+    if (QCoreApplication::instance()) {
+        if (game)
+            QCoreApplication::removeTranslator(game.get());
+        if (qt)
+            QCoreApplication::removeTranslator(qt.get());
+    }
+    game.reset();
+    qt.reset();
     language.clear();
+}
+
+bool translations::use(const QString &wanted, const QString &folder)
+{
+    remove();
     // English is the texts as written: nothing is loaded, not even Qt's own
     // English file, so that every text and pixel stays as it is.
     if (wanted.isEmpty())
         return true;
-    auto game = std::make_unique<QTranslator>();
-    if (!game->load("chinesecheckers_" + wanted, folder))
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load("chinesecheckers_" + wanted, folder))
         return false;
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load("qtbase_" + wanted, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt.get());
-    QCoreApplication::installTranslator(game.get());
-    gametranslator = std::move(game);
-    qttranslator = std::move(qt);
+    auto qtown = std::make_unique<QTranslator>();
+    if (qtown->load("qtbase_" + wanted, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtown.get());
+    QCoreApplication::installTranslator(own.get());
+    game = std::move(own);
+    qt = std::move(qtown);
     language = wanted;
     return true;
 }
 
-QString currentlanguage()
-{
-    return language;
-}
-
-QString helppagename()
+QString translations::helppagename() const
 {
     return language.isEmpty() ? QStringLiteral("index.htm") : "index_" + language + ".htm";
 }
