@@ -24,6 +24,7 @@ struct ladderoptions {
     std::vector<std::string> names;
     std::vector<playersettings> players;
     int games = 100;
+    gamerules rules;
     int maxmoves = 400;
     int openingplies = -1;
     std::uint32_t seed = 1;
@@ -66,6 +67,8 @@ int runladder(const ladderoptions &o)
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             const matchsetup setup{.players = {o.players[i], o.players[j]},
+                                   .engines = {},
+                                   .profile = o.rules.profile,
                                    .maxmoves = o.maxmoves,
                                    .openingplies = o.openingplies,
                                    .seed = o.seed};
@@ -93,24 +96,29 @@ int runladder(const ladderoptions &o)
         for (int q = 0; q < n; ++q)
             if (q != p)
                 r.total += against(p, q);
-        // From the pairs alone, as the table says; none without a complete pair.
+        // From the pairs alone, as the table says; without a complete pair
+        // (one game a pairing) no Elo, and the score from the games.
         r.elo = pentanomialelo(r.total.pairs);
+        if (r.total.completepairs() == 0)
+            r.elo.score = r.total.score();
         rows.push_back(r);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const row &a, const row &b) {
         return a.elo.score > b.elo.score;
     });
 
-    std::printf("%d games per pairing (%s), at most %d moves each, seed %u. Elo of each player against "
-                "the field, from its game pairs, unfinished games counted as draws, with its 95 %% "
+    const bool draws = o.rules.draws;
+    std::printf("%d games per pairing (%s), at most %d moves each, seed %u%s. Elo of each player against "
+                "the field, from its game pairs, %s, with its 95 %% "
                 "confidence interval; then the row player's score against each other player.\n\n",
                 o.games,
                 o.openingplies < 0 ? "colour-swapped pairs on the opening suite"
                                    : ("colour-swapped pairs on random openings of " +
                                       std::to_string(o.openingplies) + " moves")
                                          .c_str(),
-                o.maxmoves, o.seed);
-    std::printf("| player | Elo | score | wins | losses | unfinished |");
+                o.maxmoves, o.seed, draws ? ", Tournament rules" : "",
+                draws ? "draws counted as half a win" : "unfinished games counted as draws");
+    std::printf("| player | Elo | score | wins | losses | %s |", draws ? "draws" : "unfinished");
     for (const row &r : rows)
         std::printf(" %s |", o.names[r.player].c_str());
     std::printf("\n|---|---:|---:|---:|---:|---:|");
@@ -119,7 +127,7 @@ int runladder(const ladderoptions &o)
     std::printf("\n");
     for (const row &r : rows) {
         std::printf("| %s | %s | %.1f %% | %d | %d | %d |", o.names[r.player].c_str(),
-                    elotext(r.elo, 0, " ± ").c_str(), 100 * r.elo.score, r.total.wins, r.total.losses,
+                    r.total.completepairs() ? elotext(r.elo, 0, " ± ").c_str() : "-", 100 * r.elo.score, r.total.wins, r.total.losses,
                     r.total.unfinished);
         for (const row &c : rows) {
             if (c.player == r.player)
@@ -171,12 +179,14 @@ command addladder(CLI::App &tool)
                 return parseplayer(text, error) ? std::string() : error;
             },
             "PLAYER"));
+    CLI::Option *maxmoves = nullptr;
     CLI::Option *options[] = {
         addnumber(*ladder, "--games", o->games, translated(QT_TRANSLATE_NOOP("cli", "games per pairing (default 100)")))
             ->check(CLI::Range(1, 100000)),
-        addnumber(*ladder, "--max-moves", o->maxmoves,
-                  translated(QT_TRANSLATE_NOOP("cli", "as for match (default 400)")))
-            ->check(CLI::Range(1, 100000)),
+        maxmoves = addnumber(*ladder, "--max-moves", o->maxmoves,
+                             translated(QT_TRANSLATE_NOOP("cli", "as for match (default 400)")))
+                       ->check(CLI::Range(1, 100000)),
+        addrules(*ladder, o->rules, translated(QT_TRANSLATE_NOOP("cli", "as for match (default classic)"))),
         addnumber(*ladder, "--random-opening", o->openingplies,
                   translated(QT_TRANSLATE_NOOP("cli", "random openings of K moves instead of the suite")))
             ->check(CLI::Range(0, 100000)),
@@ -189,7 +199,9 @@ command addladder(CLI::App &tool)
     };
     for (CLI::Option *option : options)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    ladder->callback([o] {
+    ladder->callback([o, maxmoves] {
+        if (maxmoves->count() == 0 && o->rules.maxplies > 0)
+            o->maxmoves = o->rules.maxplies;
         if (o->openingplies >= o->maxmoves)
             throw CLI::ValidationError("--random-opening", "must be smaller than --max-moves");
     });

@@ -231,12 +231,28 @@ command addmatch(CLI::App &tool)
                                            playerstext(speedoptions()[1].caption), playerstext(speedoptions()[2].caption)}) +
                   "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}));
 
-    addplayer(*match, "--p1", m.players[0],
-              translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair")))
-        ->required();
-    addplayer(*match, "--p2", m.players[1],
-              translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair")))
-        ->required();
+    const auto addside = [&](const std::string &name, int k, const std::string &help) {
+        return match
+            ->add_option_function<std::string>(
+                name, [&m, k](const std::string &text) { setplayer(m, k, text); }, help)
+            ->type_name("PLAYER")
+            ->check(CLI::Validator(
+                [](std::string &text) {
+                    matchsetup unused;
+                    return setplayer(unused, 0, text);
+                },
+                ""))
+            ->required();
+    };
+    addside("--p1", 0,
+            translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair")));
+    addside("--p2", 1,
+            translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair")));
+    auto rules = std::make_shared<gamerules>();
+    addrules(*match, *rules,
+             translated(QT_TRANSLATE_NOOP("cli", "the rules: classic (the default) or tournament, whose own move "
+                                                 "limit is 240 moves unless --max-moves is given (see best --help)")));
+    CLI::Option *maxmoves = nullptr;
     CLI::Option *options[] = {
         addnumber(*match, "--games", o->games,
                   translated(QT_TRANSLATE_NOOP("cli", "number of games (default 2, one pair)")))
@@ -247,7 +263,7 @@ command addmatch(CLI::App &tool)
                              "colours and random numbers, so that runs on several machines make up one match")))
             ->type_name("K")
             ->check(CLI::Range(1, 1000000000)),
-        addnumber(*match, "--max-moves", m.maxmoves,
+        maxmoves = addnumber(*match, "--max-moves", m.maxmoves,
                   translated(QT_TRANSLATE_NOOP(
                       "cli", "a game still running after M moves counts as unfinished (default 400)")))
             ->check(CLI::Range(1, 100000)),
@@ -285,8 +301,11 @@ command addmatch(CLI::App &tool)
     };
     for (CLI::Option *option : options)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    match->callback([o] {
-        const matchsetup &m = o->setup;
+    match->callback([o, rules, maxmoves] {
+        matchsetup &m = o->setup;
+        m.profile = rules->profile;
+        if (maxmoves->count() == 0 && rules->maxplies > 0)
+            m.maxmoves = rules->maxplies;
         if (m.openingplies >= m.maxmoves)
             throw CLI::ValidationError("--random-opening",
                                        "(" + std::to_string(m.openingplies) +

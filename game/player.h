@@ -84,6 +84,10 @@ struct choice {
     // Expert's; a classic search reports its plies and 0).
     int depth = 0;
     int score = 0;
+    // A player that could give no move it may play (an outside engine that
+    // died, or answered a move the rules do not allow): what went wrong,
+    // with the move it answered. Such a player has lost the game.
+    std::string fault;
 };
 
 class player {
