@@ -67,7 +67,6 @@ int runladder(const ladderoptions &o)
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             const matchsetup setup{.players = {o.players[i], o.players[j]},
-                                   .engines = {},
                                    .profile = o.rules.profile,
                                    .maxmoves = o.maxmoves,
                                    .openingplies = o.openingplies,
@@ -136,6 +135,21 @@ int runladder(const ladderoptions &o)
                 std::printf(" %.1f %% |", against(r.player, c.player).score(100));
         }
         std::printf("\n");
+    }
+    if (draws) {
+        // Under rules that end every game: how each pairing's games ended.
+        std::printf("\nHow the games of each pairing ended: a goal filled, an anti-block win, a draw by "
+                    "equal turns, by repetition, by the move limit, or without a move.\n\n"
+                    "| pairing | filled | anti-block | equal turns | repetition | move limit | no move |\n"
+                    "|---|---:|---:|---:|---:|---:|---:|\n");
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const matchtally &t = tallies[i][j];
+                const auto count = [&t](gameend e) { return t.ends[static_cast<int>(e)]; };
+                std::printf("| %s - %s | %d | %d | %d | %d | %d | %d |\n", o.names[i].c_str(), o.names[j].c_str(),
+                            count(gameend::won), count(gameend::antiblock), count(gameend::equalturns),
+                            count(gameend::repetition), count(gameend::movelimit), count(gameend::nomoves));
+            }
     }
     return exitok;
 }

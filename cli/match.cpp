@@ -235,13 +235,12 @@ command addmatch(CLI::App &tool)
         return match
             ->add_option_function<std::string>(
                 name, [&m, k](const std::string &text) { setplayer(m, k, text); }, help)
-            ->type_name("PLAYER")
             ->check(CLI::Validator(
                 [](std::string &text) {
                     matchsetup unused;
                     return setplayer(unused, 0, text);
                 },
-                ""))
+                "PLAYER"))
             ->required();
     };
     addside("--p1", 0,

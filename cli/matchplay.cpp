@@ -37,7 +37,7 @@ gameresult playgame(player *const (&sides)[2], const gamerules &rules, const std
                     result.forfeit = chosen.fault;
                     return std::nullopt;
                 }
-                m = chosen.move;
+                m = playable(g, chosen);
                 result.overflows += chosen.overflows;
                 if (m.from >= 0) {
                     ++stats.moves;

@@ -71,7 +71,7 @@ struct matchsetup {
     // An outside engine in place of a player: the command that starts it
     // (ccpreferee.h), which then plays within players[k]'s opponent's
     // limits; empty for our own player.
-    std::string engines[2];
+    std::string engines[2]{};
     ruleprofile profile = ruleprofile::classic;
     int maxmoves = 400;
     // The opening of each pair: -1 the built-in suite, in its order, and

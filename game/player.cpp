@@ -58,18 +58,6 @@ private:
     }
 };
 
-// A search whose successor filter keeps none of the moves the rules allow
-// would pass, which the rules allow only a side without a move: it plays
-// the first legal move instead. Nothing changes where the filter keeps one.
-void playableorfirst(const game &g, choice &c)
-{
-    if (c.stopped || c.move.from >= 0)
-        return;
-    const std::vector<piecemove> legal = g.legalmoves();
-    if (!legal.empty())
-        c.move = legal.front();
-}
-
 // "H2 : Vertical" to "H5 : H4 + Back Moves": the classic search over the
 // heuristic of its number, exactly the limits' depth deep.
 template <int number>
@@ -93,7 +81,6 @@ public:
         c.nodes = engine.nodes;
         c.overflows = engine.overflows;
         c.depth = active.plies;
-        playableorfirst(g, c);
         return c;
     }
 
@@ -124,7 +111,6 @@ public:
             c.sofar = r.move;
         else
             c.move = r.move;
-        playableorfirst(g, c);
         return c;
     }
 
@@ -190,6 +176,13 @@ std::optional<playerkind> kindofsetting(int setting)
 std::unique_ptr<player> makeplayer(const playersettings &settings)
 {
     return kindof(settings.heuristic).make(settings);
+}
+
+piecemove playable(const game &g, const choice &c)
+{
+    if (c.move.from >= 0 || !g.canmove(g.currentplayer()))
+        return c.move;
+    return g.legalmoves().front();
 }
 
 // The notation ---------------------------------------------------------------

@@ -115,6 +115,12 @@ private:
 
 std::unique_ptr<player> makeplayer(const playersettings &settings);
 
+// The move a game's driver plays for the choice c of the side to move in g
+// (not stopped): its move; but where a search whose successor filter keeps
+// none of the moves the rules allow answers none, the first legal move, as
+// the rules let a side pass only when it has no move.
+piecemove playable(const game &g, const choice &c);
+
 // Numbers on the command line are decimal, as a user writes them. Takes an
 // optional '-' and digits, drops leading zeros from text and returns "", or
 // returns what is wrong.

@@ -141,8 +141,9 @@ void turncontroller::playanswer(const thought &answer)
 {
     gamestate &state = model.state();
     model.randomgen = answer.gen;
-    playcomputermove(state, answer.result.move, answer.result.nodes);
-    if (answer.result.move.from < 0) {
+    const piecemove m = playable(state.game, answer.result);
+    playcomputermove(state, m, answer.result.nodes);
+    if (m.from < 0) {
         endcomputerturn(false);
         return;
     }
