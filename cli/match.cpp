@@ -92,6 +92,23 @@ const char footer[] =
                              "'chinesecheckers-cli ladder PLAYER...' plays every pairing of several players\n"
                              "and prints their Elo table.");
 
+const char enginesandrules[] =
+    QT_TRANSLATE_NOOP("cli", "--p1 or --p2 'ccp:COMMAND' plays an outside engine that speaks CCP (see\n"
+                             "'chinesecheckers-cli ccp --help'): the match starts COMMAND with /bin/sh -c,\n"
+                             "hands it every position it is to move in, asks for its move with go and the\n"
+                             "limits of the other player (its plies, nodes and milliseconds), and judges\n"
+                             "the move by the match's rules. An engine that answers a move the rules do\n"
+                             "not allow, a move that cannot be read or no move while it has one, or that\n"
+                             "ends, loses the game: a forfeit, recorded with its answer.\n"
+                             "\n"
+                             "--rules tournament plays the games under the Tournament rules (see best\n"
+                             "--help), 240 moves at most unless --max-moves says otherwise: a game also\n"
+                             "ends in an anti-block win or in a draw, by equal turns, by repetition, by\n"
+                             "the move limit or without a move. The outputs count the draws as draws and\n"
+                             "say how each game ended (\"anti-block\", \"equal turns\", \"repetition\",\n"
+                             "\"no moves\" in the records, which name their rules); summary refuses to\n"
+                             "add up records of different rules.");
+
 struct matchoptions {
     matchsetup setup;
     int games = 2;
@@ -229,7 +246,8 @@ command addmatch(CLI::App &tool)
         "match", translated(QT_TRANSLATE_NOOP("cli", "games between two computer players, in colour-swapped pairs")));
     match->footer(translated(description, {std::to_string(maxplies), playerstext(speedoptions()[0].caption),
                                            playerstext(speedoptions()[1].caption), playerstext(speedoptions()[2].caption)}) +
-                  "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}));
+                  "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}) +
+                  "\n\n" + translated(enginesandrules));
 
     const auto addside = [&](const std::string &name, int k, const std::string &help) {
         return match
