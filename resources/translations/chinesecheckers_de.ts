@@ -98,6 +98,14 @@ Hop-Across-Team</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>Die Regeln der nächsten Partie: Klassisch, oder Turnier, unter denen jede Partie endet</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -1083,6 +1091,48 @@ Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
         <source>the player, as in match (default %1)</source>
         <translation>der Spieler, wie bei match (Vorgabe %1)</translation>
     </message>
+    <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 oder --p2 &apos;ccp:COMMAND&apos; spielt eine fremde Engine, die CCP spricht (siehe
+&apos;chinesecheckers-cli ccp --help&apos;): der Wettkampf startet COMMAND mit
+/bin/sh -c, übergibt ihr jede Stellung, in der sie am Zug ist, verlangt ihren
+Zug mit go und den Grenzen des anderen Spielers (seine Halbzüge, Knoten und
+Millisekunden) und beurteilt den Zug nach den Regeln des Wettkampfs. Eine
+Engine, die einen Zug antwortet, den die Regeln nicht erlauben, einen Zug,
+der sich nicht lesen lässt, oder keinen Zug, obwohl sie einen hat, oder die
+endet, verliert die Partie: kampflos, mit ihrer Antwort aufgezeichnet.
+
+--rules tournament spielt die Partien nach den Turnierregeln (siehe best
+--help), höchstens 240 Züge, wenn --max-moves nichts anderes sagt: eine
+Partie endet auch mit einem Anti-Block-Sieg oder remis, durch gleich viele
+Züge, durch Wiederholung, durch die Zuggrenze oder ohne Zug. Die Ausgaben
+zählen Remis als Remis und sagen, wie jede Partie endete (&quot;anti-block&quot;,
+&quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; in den Aufzeichnungen, die ihre
+Regeln nennen); summary weigert sich, Aufzeichnungen verschiedener Regeln
+zusammenzuzählen.</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>die Regeln: classic (Vorgabe) oder tournament, mit eigener Zuggrenze von 240 Zügen, wenn --max-moves nicht angegeben ist (siehe best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>wie bei match (Vorgabe classic)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -1179,6 +1229,26 @@ Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Spiel läuft : Ja</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>Spieler %d gewinnt: sein Zielfeld ist voll (Anti-Block)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>Remis: beide Seiten haben ihr Zielfeld in gleich vielen Zügen gefüllt</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>Remis: dieselbe Stellung kam zum dritten Mal</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>Remis: die Grenze von %d Zügen ist erreicht</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>Remis: Spieler %d kann nicht ziehen</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,14 @@ el equipo Hop Across</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>Las reglas de la próxima partida: Clásico, o Torneo, con las que toda partida termina</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -1084,6 +1092,48 @@ Una conversación (&gt; al motor, &lt; de él):</translation>
         <source>the player, as in match (default %1)</source>
         <translation>el jugador, como en match (por omisión %1)</translation>
     </message>
+    <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 o --p2 &apos;ccp:COMMAND&apos; juega con un motor externo que habla CCP (véase
+&apos;chinesecheckers-cli ccp --help&apos;): el match arranca COMMAND con /bin/sh -c,
+le da cada posición en la que le toca mover, le pide su movimiento con go y
+los límites del otro jugador (sus capas, nodos y milisegundos) y juzga el
+movimiento según las reglas del match. Un motor que responde un movimiento
+que las reglas no permiten, un movimiento que no se puede leer o ninguno
+cuando tiene alguno, o que termina, pierde la partida: por abandono,
+registrado con su respuesta.
+
+--rules tournament juega las partidas con las reglas de Torneo (véase best
+--help), 240 movimientos como máximo salvo que --max-moves diga otra cosa:
+una partida también termina en una victoria por antibloqueo o en tablas,
+por turnos iguales, por repetición, por el límite de movimientos o sin
+movimiento. Las salidas cuentan las tablas como tablas y dicen cómo terminó
+cada partida (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; en los
+registros, que nombran sus reglas); summary se niega a sumar registros de
+reglas distintas.</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>las reglas: classic (por defecto) o tournament, cuyo límite propio es de 240 movimientos salvo que se dé --max-moves (véase best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>como en match (por defecto classic)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -1180,6 +1230,26 @@ Una conversación (&gt; al motor, &lt; de él):</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Partida en curso : sí</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>Gana el jugador %d: su campo de destino está lleno (antibloqueo)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>Tablas: ambos bandos llenaron su campo de destino en los mismos turnos</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>Tablas: la misma posición se repitió por tercera vez</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>Tablas: se alcanzó el límite de %d movimientos</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>Tablas: el jugador %d no puede mover</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,14 @@ l&apos;équipe Hop Across</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>Les règles de la prochaine partie : Classique, ou Tournoi, où chaque partie se termine</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -1082,6 +1090,48 @@ Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
         <source>the player, as in match (default %1)</source>
         <translation>le joueur, comme pour match (par défaut %1)</translation>
     </message>
+    <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 ou --p2 &apos;ccp:COMMAND&apos; fait jouer un moteur extérieur qui parle CCP
+(voir &apos;chinesecheckers-cli ccp --help&apos;) : le match lance COMMAND avec
+/bin/sh -c, lui donne chaque position où il a le trait, lui demande son coup
+par go avec les limites de l&apos;autre joueur (ses demi-coups, nœuds et
+millisecondes) et juge le coup selon les règles du match. Un moteur qui
+répond un coup que les règles n&apos;autorisent pas, un coup illisible ou aucun
+coup alors qu&apos;il en a un, ou qui s&apos;arrête, perd la partie : par forfait,
+enregistré avec sa réponse.
+
+--rules tournament joue les parties selon les règles Tournoi (voir best
+--help), 240 coups au plus sauf si --max-moves dit autre chose : une partie
+se termine aussi par une victoire anti-blocage ou par une nulle, à tours
+égaux, par répétition, par la limite de coups ou faute de coup. Les sorties
+comptent les nulles comme des nulles et disent comment chaque partie s&apos;est
+terminée (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; dans les
+enregistrements, qui nomment leurs règles) ; summary refuse d&apos;additionner
+des enregistrements de règles différentes.</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>les règles : classic (par défaut) ou tournament, dont la limite propre est de 240 coups sauf si --max-moves est donné (voir best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>comme pour match (par défaut classic)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -1178,6 +1228,26 @@ Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Partie en cours : oui</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>Joueur %d gagne : son camp d&apos;arrivée est plein (anti-blocage)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>Partie nulle : les deux camps ont rempli leur camp d&apos;arrivée en autant de coups</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>Partie nulle : la même position est revenue une troisième fois</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>Partie nulle : la limite de %d coups est atteinte</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>Partie nulle : le joueur %d ne peut pas jouer</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,14 @@ Hop Across チーム</translation>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>次の対局のルール：クラシック、またはすべての対局が終わるトーナメント</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -1060,6 +1068,45 @@ A conversation (&gt; to the engine, &lt; from it):</source>
         <source>the player, as in match (default %1)</source>
         <translation>プレイヤー (match と同じ書き方、既定 %1)</translation>
     </message>
+    <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 または --p2 に &apos;ccp:COMMAND&apos; を指定すると、CCP を話す外部エンジンと対局
+します (&apos;chinesecheckers-cli ccp --help&apos; を参照)。match は COMMAND を
+/bin/sh -c で起動し、エンジンの手番の局面をすべて渡し、相手のプレイヤーの上限
+(深さ、ノード数、ミリ秒) を付けた go で指し手を求め、その手を match のルール
+で判定します。ルールが許さない手、読めない手、指せる手があるのに手なしと
+答えたエンジン、または終了したエンジンはその対局に負けます。反則負けとして
+その答えとともに記録されます。
+
+--rules tournament は対局をトーナメントのルール (best --help を参照) で行い
+ます。--max-moves を指定しない限り上限は 240 手です。対局はアンチブロック
+勝ち、または引き分け (同じ手数での完成、繰り返し、手数の上限、指し手なし)
+でも終わります。出力は引き分けを引き分けとして数え、各対局の終わり方を示し
+ます (記録では &quot;anti-block&quot;、&quot;equal turns&quot;、&quot;repetition&quot;、&quot;no moves&quot;。記録は
+ルールも記します)。summary はルールの異なる記録を合計しません。</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>ルール：classic (既定) または tournament。tournament の手数の上限は --max-moves を指定しない限り 240 手 (best --help を参照)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>match と同じ (既定は classic)</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
@@ -1156,6 +1203,26 @@ A conversation (&gt; to the engine, &lt; from it):</source>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>対局中：はい</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>プレイヤー%dの勝ち：ゴールの陣地が埋まりました (アンチブロック)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>引き分け：両者が同じ手数でゴールの陣地を埋めました</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>引き分け：同じ局面が3回目になりました</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>引き分け：上限の %d 手に達しました</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>引き分け：プレイヤー%dは動けません</translation>
     </message>
 </context>
 </TS>
