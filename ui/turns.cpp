@@ -169,7 +169,10 @@ void turncontroller::playanswer(const thought &answer)
 {
     gamestate &state = model.state();
     model.randomgen = answer.gen;
-    const piecemove m = playable(state.game, answer.result);
+    // A search whose filter keeps no move lets the turn pass, as the window
+    // always has; rules that end a game whose side cannot move have no
+    // pass, and it plays the first legal move there.
+    const piecemove m = state.game.rules().draws ? playable(state.game, answer.result) : answer.result.move;
     playcomputermove(state, m, answer.result.nodes);
     if (m.from < 0) {
         endcomputerturn(false);
