@@ -468,6 +468,23 @@ wo die Seite installiert ist.</translation>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformation an.</translation>
     </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>Die Konfiguration wählt die Regeln der nächsten Partie: Klassisch, die
+Vorgabe, bei der eine Seite gewinnt, indem sie ihr Zielfeld füllt, oder
+Turnier, die Regeln der Ranglisten der Computerspieler, unter denen jede
+Partie endet: ein Stein in seinem Zielfeld bleibt dort, ein volles Zielfeld
+mit Steinen der anderen Seite unter den eigenen gewinnt auch (Anti-Block),
+und eine Partie endet remis bei gleich vielen Zügen, durch eine Stellung,
+die zum dritten Mal kommt, nach 240 Zügen, oder wenn die Seite am Zug nicht
+ziehen kann.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>

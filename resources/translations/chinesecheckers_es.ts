@@ -468,6 +468,23 @@ donde está instalada la página.</translation>
         <source>Displays version information.</source>
         <translation>Muestra la información de versión.</translation>
     </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>La configuración elige las reglas de la próxima partida: Clásico, por
+defecto, en el que un bando gana llenando su campo de destino, o Torneo, las
+reglas de las listas de clasificación de los jugadores por ordenador, con las
+que toda partida termina: una ficha en su campo de destino se queda en él, un
+campo de destino lleno con fichas del otro bando entre las suyas también gana
+(antibloqueo), y la partida es tablas en turnos iguales, por una posición que
+se repite por tercera vez, tras 240 movimientos, o cuando el bando al turno
+no puede mover.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>

@@ -468,6 +468,22 @@ où la page est installée.</translation>
         <source>Displays version information.</source>
         <translation>Affiche les informations de version.</translation>
     </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>La configuration choisit les règles de la prochaine partie : Classique, par
+défaut, où un camp gagne en remplissant son camp d&apos;arrivée, ou Tournoi, les
+règles des classements des joueurs informatiques, où chaque partie se
+termine : un pion dans son camp d&apos;arrivée y reste, un camp d&apos;arrivée plein
+avec des pions adverses parmi les siens gagne aussi (anti-blocage), et la
+partie est nulle à tours égaux, par une position qui revient une troisième
+fois, après 240 coups, ou quand le camp au trait ne peut pas jouer.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>

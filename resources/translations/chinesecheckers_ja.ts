@@ -469,6 +469,21 @@ where the page is installed.</source>
         <source>Displays version information.</source>
         <translation>バージョン情報を表示します。</translation>
     </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>次の対局のルールは設定で選びます。クラシック (既定) はゴールの陣地を
+埋めた側の勝ちです。トーナメントはコンピュータープレイヤーのレーティング
+リストのルールで、どの対局も必ず終わります。ゴールの陣地の駒はそこから出ら
+れず、相手の駒を含めて埋まったゴールの陣地も勝ちとなり (アンチブロック)、
+同じ手数での完成、3回目の同一局面、240 手、手番の側が動けないときは引き分け
+です。</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>

@@ -467,6 +467,19 @@ Esc 把拿起的棋子放回去；Tab 在按钮之间切换。
         <source>Displays version information.</source>
         <translation>显示版本信息。</translation>
     </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>设置可选择下一局的规则：经典（默认），占满目标营地的一方获胜；或锦标赛，
+即电脑玩家评级榜的规则，每局都会结束：进入目标营地的棋子只能留在营地内，
+目标营地被占满且其中有对方棋子时也获胜（反阻挡），双方在相同回合数内完成、
+同一局面第三次出现、走满 240 步，或轮到走棋的一方无棋可走时，为和棋。</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>

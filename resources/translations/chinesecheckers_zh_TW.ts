@@ -467,6 +467,19 @@ Esc 把拿起的棋子放回去；Tab 在按鈕之間切換。
         <source>Displays version information.</source>
         <translation>顯示版本資訊。</translation>
     </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>設定可選擇下一局的規則：經典（預設），占滿目標營地的一方獲勝；或錦標賽，
+即電腦玩家評級榜的規則，每局都會結束：進入目標營地的棋子只能留在營地內，
+目標營地被占滿且其中有對方棋子時也獲勝（反阻擋），雙方在相同回合數內完成、
+同一局面第三次出現、走滿 240 步，或輪到走棋的一方無棋可走時，為和棋。</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
