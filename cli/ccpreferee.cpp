@@ -123,37 +123,21 @@ public:
         }
     }
 
-    // Says quit, closes the pipes and waits for the engine to end: a few
-    // seconds, then it is killed.
+    // Says quit, closes the pipes and waits for the engine to end.
     void end()
     {
         if (pid <= 0)
             return;
         say("quit");
-        close(towrite);
-        close(toread);
-        int status = 0;
-        for (int k = 0; k < 3000 / pollmillis; ++k) {
-            if (waitpid(pid, &status, WNOHANG) != 0) {
-                pid = -1;
-                return;
-            }
-            usleep(pollmillis * 1000);
-        }
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        pid = -1;
+        reap();
     }
 
     // After the engine ended: how.
     std::string exitreport()
     {
-        int status = 0;
-        if (pid <= 0 || waitpid(pid, &status, 0) != pid)
+        if (pid <= 0)
             return "it ended";
-        pid = -1;
-        close(towrite);
-        close(toread);
+        const int status = reap();
         if (WIFEXITED(status))
             return "it ended with status " + std::to_string(WEXITSTATUS(status));
         if (WIFSIGNALED(status))
@@ -162,6 +146,27 @@ public:
     }
 
 private:
+    // Closes the pipes and waits for the engine's process to end: a few
+    // seconds, then it is killed, so that an engine that hangs on does not
+    // hold the match. Its wait status.
+    int reap()
+    {
+        close(towrite);
+        close(toread);
+        int status = 0;
+        for (int k = 0; k < 3000 / pollmillis; ++k) {
+            if (waitpid(pid, &status, WNOHANG) != 0) {
+                pid = -1;
+                return status;
+            }
+            usleep(pollmillis * 1000);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        pid = -1;
+        return status;
+    }
+
     pid_t pid = -1;
     int towrite = -1, toread = -1;
     std::string pending;
