@@ -31,7 +31,7 @@ private:
     static piecemove randommove(const game &g, std::mt19937 &gen)
     {
         const char *board = g.board289();
-        const char side = sideletter(g.currentplayer());
+        const char side = seatletter(g.players(), g.currentplayer());
         int pieces[10];
         int npieces = 0;
         for (int i = 0; i < boardsize && npieces < 10; ++i)
@@ -144,6 +144,13 @@ constexpr speedoption options[] = {
 };
 
 } // namespace
+
+bool playsplayers(playerkind kind, int players)
+{
+    if (!validplayercount(players))
+        return false;
+    return players == 2 || kind == playerkind::random || kind == playerkind::expert;
+}
 
 std::span<const speedoption> speedoptions()
 {

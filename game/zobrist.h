@@ -23,6 +23,10 @@ const zobristkeys &keys();
 // Key of a 289-letter board with side (0 'o', 1 'r') to move.
 zobrist keyof(const char *board, int side);
 
+// Key of a 289-letter board of a game of more than two players with seat
+// to move: every point's pieces have keys of their own.
+zobrist seatkeyof(const char *board, int seat);
+
 // A position with its key and the side to move: play and unplay move a
 // piece of the side to move and pass the turn, keeping the key.
 struct keyedposition {
