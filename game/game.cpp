@@ -35,6 +35,21 @@ game::game(int players, const gamerules &r) : game(initialcells(), 0, r)
     history = {keyhere()};
 }
 
+game::game(int players, const boardcells &cells, int tomove, const gamerules &r, int pliesbefore)
+    : game(cells, tomove, r)
+{
+    if (!validplayercount(players))
+        throw std::invalid_argument("a game has 2, 3, 4 or 6 players, not " + std::to_string(players));
+    before = pliesbefore;
+    if (players == 2)
+        return;
+    seats = players;
+    for (int s = 0; s < seats; ++s)
+        if (hasfilledgoalof(board.data(), seatpoint(seats, s)))
+            placings.push_back({s, 0});
+    history = {keyhere()};
+}
+
 positionkey game::keyhere() const
 {
     return seats > 2 ? engine::seatkeyof(board.data(), tomove) : engine::keyof(board.data(), tomove);

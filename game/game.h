@@ -76,6 +76,12 @@ public:
     // seat's pieces on its point of the star, seat 0 to move; for two the
     // game above. Throws std::invalid_argument for any other count.
     game(int players, const gamerules &r);
+    // A position of a game of players (289 letters, the seats' letters as
+    // seatletter gives them) with seat tomove to move, after pliesbefore
+    // plies: the seats whose goal camps their pieces fill have their
+    // places already, in seat order. Throws std::invalid_argument for a
+    // count validplayercount refuses.
+    game(int players, const boardcells &cells, int tomove, const gamerules &r, int pliesbefore = 0);
     // A position of any kind (289 letters, no marks) with side to move, as
     // the tool reads them: nothing played before it.
     game(const boardcells &cells, int tomove, const gamerules &r = {});

@@ -36,12 +36,9 @@ std::uint64_t splitmix(std::uint64_t &x)
     return z ^ (z >> 31);
 }
 
-struct seatkeys {
-    zobrist piece[starpoints][boardsize];
-    zobrist tomove[maxseats];
-};
+} // namespace
 
-const seatkeys &seattable()
+const seatkeys &seatkeytable()
 {
     static const seatkeys table = [] {
         seatkeys t{};
@@ -56,11 +53,9 @@ const seatkeys &seattable()
     return table;
 }
 
-} // namespace
-
 zobrist seatkeyof(const char *board, int seat)
 {
-    const seatkeys &z = seattable();
+    const seatkeys &z = seatkeytable();
     zobrist key = z.tomove[seat];
     for (int i = 0; i < boardsize; ++i)
         if (const int p = pointofletter(board[i]); p >= 0)
