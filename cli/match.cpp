@@ -143,7 +143,8 @@ int playseats(const matchoptions &o, standardoutput &out)
     }
     seatsetup s = o.seats;
     s.base = o.setup;
-    const bool played = runseatmatch(s, o.games, o.jobs, records.get(), [&out] { return !out.failed(); });
+    const bool played =
+        runseatmatch(s, o.games, o.jobs, stdout, records.get(), [&out] { return !out.failed(); }).has_value();
     if (records && (std::fflush(records.get()) != 0 || std::ferror(records.get())))
         return streamfailure("match", "write", "'" + o.recordspath + "'", errno);
     return played ? exitok : exitfailed;

@@ -327,8 +327,8 @@ void writeseatsummary(std::FILE *out, const seatsetup &setup, const seattally &t
     std::fprintf(out, "(+/-: 95 %% confidence)\n");
 }
 
-bool runseatmatch(const seatsetup &setup, int ngames, int jobs, std::FILE *records,
-                  const std::function<bool()> &carryon)
+std::optional<seattally> runseatmatch(const seatsetup &setup, int ngames, int jobs, std::FILE *out,
+                                      std::FILE *records, const std::function<bool()> &carryon)
 {
     std::mutex lock;
     std::condition_variable ready;
@@ -367,7 +367,8 @@ bool runseatmatch(const seatsetup &setup, int ngames, int jobs, std::FILE *recor
             done.erase(n);
         }
         tally.add(g);
-        writeseatgame(stdout, setup, g);
+        if (out)
+            writeseatgame(out, setup, g);
         if (records && std::fprintf(records, "%s\n", seatrecord(setup, g).dump().c_str()) < 0)
             ok = false;
         if (ok && carryon && !carryon())
@@ -382,7 +383,9 @@ bool runseatmatch(const seatsetup &setup, int ngames, int jobs, std::FILE *recor
             p->stop = true;
     for (std::thread &t : threads)
         t.join();
-    if (ok)
-        writeseatsummary(stdout, setup, tally);
-    return ok;
+    if (!ok)
+        return std::nullopt;
+    if (out)
+        writeseatsummary(out, setup, tally);
+    return tally;
 }

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,8 +86,9 @@ void writeseatgame(std::FILE *out, const seatsetup &setup, const seatgame &g);
 void writeseatsummary(std::FILE *out, const seatsetup &setup, const seattally &tally);
 
 // Plays games 1 to ngames of this run on jobs threads, writing each game's
-// line and its record (records, when open) in the order of the numbers,
-// then the summary. carryon, after each game, false stops. Returns false
-// when it stopped or a write to records failed.
-bool runseatmatch(const seatsetup &setup, int ngames, int jobs, std::FILE *records,
-                  const std::function<bool()> &carryon);
+// line (to out, when given) and its record (records, when open) in the
+// order of the numbers, then the summary to out. carryon, after each game,
+// false stops. Returns the tally, or nothing when it stopped or a write to
+// records failed.
+std::optional<seattally> runseatmatch(const seatsetup &setup, int ngames, int jobs, std::FILE *out,
+                                      std::FILE *records, const std::function<bool()> &carryon);
