@@ -368,10 +368,8 @@ private:
         }
         // A search whose filter keeps no move, or one stopped before it had
         // any, still owes the referee a legal move.
-        if (!g.legal(m)) {
-            const std::vector<piecemove> legal = g.legalmoves();
-            m = legal.empty() ? piecemove{} : legal.front();
-        }
+        c.move = m;
+        m = playable(g, c);
         const std::string move = m.from < 0 ? "(none)" : ccp::movetext(movepath(g.board289(), m, g.rules()));
         say("info depth " + std::to_string(c.depth) + " nodes " + std::to_string(c.nodes) + " score cp " +
             std::to_string(c.score) + " pv " + move);

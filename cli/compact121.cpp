@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <cstdio>
 
 namespace ccp {
@@ -100,6 +102,28 @@ std::string movetext(const std::vector<int> &path)
         text += std::to_string(holeofcell(cell));
     }
     return text;
+}
+
+std::optional<std::vector<int>> readmovetext(std::string_view text)
+{
+    std::vector<int> path;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find('-', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        int hole = -1;
+        const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), hole);
+        if (word.empty() || word.size() > 3 || error != std::errc() || stop != word.data() + word.size() ||
+            cellofhole(hole) < 0)
+            return std::nullopt;
+        path.push_back(cellofhole(hole));
+        if (end == text.size())
+            break;
+        at = end + 1;
+    }
+    if (path.size() < 2)
+        return std::nullopt;
+    return path;
 }
 
 } // namespace ccp

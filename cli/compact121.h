@@ -10,6 +10,7 @@
 // player p is our side p.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,9 @@ bool readcompact(std::string_view text, boardcells &cells, std::string &error);
 // A move as CCP writes it: the holes of its path of landings (movepath in
 // rules.h) joined by '-', "4-15-28-41"; a step is "from-to".
 std::string movetext(const std::vector<int> &path);
+
+// Reads a move's text back: the board indices of its path, two or more
+// holes. Nothing for any other text.
+std::optional<std::vector<int>> readmovetext(std::string_view text);
 
 } // namespace ccp

@@ -25,6 +25,7 @@ struct ladderoptions {
     std::vector<std::string> names;
     std::vector<playersettings> players;
     int games = 100;
+    gamerules rules;
     int maxmoves = 400;
     int openingplies = -1;
     std::uint32_t seed = 1;
@@ -53,6 +54,7 @@ int runseatladder(const ladderoptions &o)
         s.base.maxmoves = o.maxmovesgiven ? o.maxmoves : rulesof(ruleprofile::tournament, o.seats).maxplies;
         s.base.openingplies = o.openingplies;
         s.base.seed = o.seed;
+        s.profile = o.rules.profile;
         s.entrants.push_back(o.players[p]);
         for (int k = 1; k < o.seats; ++k)
             s.entrants.push_back(o.players[(p + 1 + (k - 1) % (n - 1)) % n]);
@@ -65,11 +67,14 @@ int runseatladder(const ladderoptions &o)
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const row &a, const row &b) { return a.figures.score > b.figures.score; });
-    std::printf("%d players a game, %d games per player, at most %d moves each, seed %u. Each player in "
+    seatsetup rules;
+    rules.players = o.seats;
+    rules.base.maxmoves = o.maxmovesgiven ? o.maxmoves : rulesof(ruleprofile::tournament, o.seats).maxplies;
+    rules.profile = o.rules.profile;
+    std::printf("%d players a game, %s rules, %d games per player, at most %d moves each, seed %u. Each player in "
                 "one seat, the rest filled round robin from the others, the seats rotating; its first-place "
                 "rate and mean place score with their 95 %% confidence intervals, then its places.\n\n",
-                o.seats, o.games, o.maxmovesgiven ? o.maxmoves : rulesof(ruleprofile::tournament, o.seats).maxplies,
-                o.seed);
+                o.seats, profileof(o.rules.profile).notation, o.games, rules.rules().maxplies, o.seed);
     std::printf("| player | 1st | score |");
     for (int k = 1; k <= o.seats; ++k)
         std::printf(" %d. |", k);
@@ -127,6 +132,7 @@ int runladder(const ladderoptions &o)
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             const matchsetup setup{.players = {o.players[i], o.players[j]},
+                                   .profile = o.rules.profile,
                                    .maxmoves = o.maxmoves,
                                    .openingplies = o.openingplies,
                                    .seed = o.seed};
@@ -154,24 +160,29 @@ int runladder(const ladderoptions &o)
         for (int q = 0; q < n; ++q)
             if (q != p)
                 r.total += against(p, q);
-        // From the pairs alone, as the table says; none without a complete pair.
+        // From the pairs alone, as the table says; without a complete pair
+        // (one game a pairing) no Elo, and the score from the games.
         r.elo = pentanomialelo(r.total.pairs);
+        if (r.total.completepairs() == 0)
+            r.elo.score = r.total.score();
         rows.push_back(r);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const row &a, const row &b) {
         return a.elo.score > b.elo.score;
     });
 
-    std::printf("%d games per pairing (%s), at most %d moves each, seed %u. Elo of each player against "
-                "the field, from its game pairs, unfinished games counted as draws, with its 95 %% "
+    const bool draws = o.rules.draws;
+    std::printf("%d games per pairing (%s), at most %d moves each, seed %u%s. Elo of each player against "
+                "the field, from its game pairs, %s, with its 95 %% "
                 "confidence interval; then the row player's score against each other player.\n\n",
                 o.games,
                 o.openingplies < 0 ? "colour-swapped pairs on the opening suite"
                                    : ("colour-swapped pairs on random openings of " +
                                       std::to_string(o.openingplies) + " moves")
                                          .c_str(),
-                o.maxmoves, o.seed);
-    std::printf("| player | Elo | score | wins | losses | unfinished |");
+                o.maxmoves, o.seed, draws ? ", Tournament rules" : "",
+                draws ? "draws counted as half a win" : "unfinished games counted as draws");
+    std::printf("| player | Elo | score | wins | losses | %s |", draws ? "draws" : "unfinished");
     for (const row &r : rows)
         std::printf(" %s |", o.names[r.player].c_str());
     std::printf("\n|---|---:|---:|---:|---:|---:|");
@@ -180,7 +191,7 @@ int runladder(const ladderoptions &o)
     std::printf("\n");
     for (const row &r : rows) {
         std::printf("| %s | %s | %.1f %% | %d | %d | %d |", o.names[r.player].c_str(),
-                    elotext(r.elo, 0, " ± ").c_str(), 100 * r.elo.score, r.total.wins, r.total.losses,
+                    r.total.completepairs() ? elotext(r.elo, 0, " ± ").c_str() : "-", 100 * r.elo.score, r.total.wins, r.total.losses,
                     r.total.unfinished);
         for (const row &c : rows) {
             if (c.player == r.player)
@@ -189,6 +200,21 @@ int runladder(const ladderoptions &o)
                 std::printf(" %.1f %% |", against(r.player, c.player).score(100));
         }
         std::printf("\n");
+    }
+    if (draws) {
+        // Under rules that end every game: how each pairing's games ended.
+        std::printf("\nHow the games of each pairing ended: a goal filled, an anti-block win, a draw by "
+                    "equal turns, by repetition, by the move limit, or without a move.\n\n"
+                    "| pairing | filled | anti-block | equal turns | repetition | move limit | no move |\n"
+                    "|---|---:|---:|---:|---:|---:|---:|\n");
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const matchtally &t = tallies[i][j];
+                const auto count = [&t](gameend e) { return t.ends[static_cast<int>(e)]; };
+                std::printf("| %s - %s | %d | %d | %d | %d | %d | %d |\n", o.names[i].c_str(), o.names[j].c_str(),
+                            count(gameend::won), count(gameend::antiblock), count(gameend::equalturns),
+                            count(gameend::repetition), count(gameend::movelimit), count(gameend::nomoves));
+            }
     }
     return exitok;
 }
@@ -232,12 +258,14 @@ command addladder(CLI::App &tool)
                 return parseplayer(text, error) ? std::string() : error;
             },
             "PLAYER"));
+    CLI::Option *maxmoves = nullptr;
     CLI::Option *options[] = {
         addnumber(*ladder, "--games", o->games, translated(QT_TRANSLATE_NOOP("cli", "games per pairing (default 100)")))
             ->check(CLI::Range(1, 100000)),
-        addnumber(*ladder, "--max-moves", o->maxmoves,
-                  translated(QT_TRANSLATE_NOOP("cli", "as for match (default 400)")))
-            ->check(CLI::Range(1, 100000)),
+        maxmoves = addnumber(*ladder, "--max-moves", o->maxmoves,
+                             translated(QT_TRANSLATE_NOOP("cli", "as for match (default 400)")))
+                       ->check(CLI::Range(1, 100000)),
+        addrules(*ladder, o->rules, translated(QT_TRANSLATE_NOOP("cli", "as for match (default classic)"))),
         addnumber(*ladder, "--random-opening", o->openingplies,
                   translated(QT_TRANSLATE_NOOP("cli", "random openings of K moves instead of the suite")))
             ->check(CLI::Range(0, 100000)),
@@ -256,7 +284,9 @@ command addladder(CLI::App &tool)
                                                   "the others filled round robin from the other players")))
         ->check(CLI::IsMember({2, 3, 4, 6}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    ladder->callback([o, maxmoves = options[1]] {
+    ladder->callback([o, maxmoves] {
+        if (maxmoves->count() == 0 && o->rules.maxplies > 0)
+            o->maxmoves = o->rules.maxplies;
         if (o->openingplies >= o->maxmoves)
             throw CLI::ValidationError("--random-opening", "must be smaller than --max-moves");
         o->maxmovesgiven = maxmoves->count() > 0;

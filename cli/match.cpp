@@ -111,6 +111,23 @@ const char footer[] =
                              "'chinesecheckers-cli ladder PLAYER...' plays every pairing of several players\n"
                              "and prints their Elo table.");
 
+const char enginesandrules[] =
+    QT_TRANSLATE_NOOP("cli", "--p1 or --p2 'ccp:COMMAND' plays an outside engine that speaks CCP (see\n"
+                             "'chinesecheckers-cli ccp --help'): the match starts COMMAND with /bin/sh -c,\n"
+                             "hands it every position it is to move in, asks for its move with go and the\n"
+                             "limits of the other player (its plies, nodes and milliseconds), and judges\n"
+                             "the move by the match's rules. An engine that answers a move the rules do\n"
+                             "not allow, a move that cannot be read or no move while it has one, or that\n"
+                             "ends, loses the game: a forfeit, recorded with its answer.\n"
+                             "\n"
+                             "--rules tournament plays the games under the Tournament rules (see best\n"
+                             "--help), 240 moves at most unless --max-moves says otherwise: a game also\n"
+                             "ends in an anti-block win or in a draw, by equal turns, by repetition, by\n"
+                             "the move limit or without a move. The outputs count the draws as draws and\n"
+                             "say how each game ended (\"anti-block\", \"equal turns\", \"repetition\",\n"
+                             "\"no moves\" in the records, which name their rules); summary refuses to\n"
+                             "add up records of different rules.");
+
 struct matchoptions {
     matchsetup setup;
     int games = 2;
@@ -296,20 +313,30 @@ command addmatch(CLI::App &tool)
     match->footer(translated(description, {std::to_string(maxplies), playerstext(speedoptions()[0].caption),
                                            playerstext(speedoptions()[1].caption), playerstext(speedoptions()[2].caption)}) +
                   "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}) +
-                  "\n\n" + translated(seatsfooter));
+                  "\n\n" + translated(enginesandrules) + "\n\n" + translated(seatsfooter));
 
-    CLI::Option *sides[] = {
-        addplayer(*match, "--p1", m.players[0],
-                  translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair"))),
-        addplayer(*match, "--p2", m.players[1],
-                  translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair"))),
+    const auto addside = [&](const std::string &name, int k, const std::string &help) {
+        return match
+            ->add_option_function<std::string>(
+                name, [&m, k](const std::string &text) { setplayer(m, k, text); }, help)
+            ->check(CLI::Validator(
+                [](std::string &text) {
+                    matchsetup unused;
+                    return setplayer(unused, 0, text);
+                },
+                "PLAYER"));
     };
-    CLI::Option *count =
-        addnumber(*match, "--players", o->players,
-                  translated(QT_TRANSLATE_NOOP(
-                      "cli", "players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names "
-                             "them, or each seat gets the game's Expert (H6)")))
-            ->check(CLI::IsMember({2, 3, 4, 6}));
+    // Required for two players, in the callback: more take --seats.
+    CLI::Option *sides[] = {
+        addside("--p1", 0,
+                translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair"))),
+        addside("--p2", 1,
+                translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair"))),
+    };
+    addnumber(*match, "--players", o->players,
+              translated(QT_TRANSLATE_NOOP("cli", "players in each game: 2 (the default), 3, 4 or 6; with more than "
+                                                  "two, --seats names them, or each seat gets the game's Expert (H6)")))
+        ->check(CLI::IsMember({2, 3, 4, 6}));
     match
         ->add_option_function<std::string>(
             "--seats", [o](const std::string &text) { o->seatnames = splitseats(text); },
@@ -317,11 +344,11 @@ command addmatch(CLI::App &tool)
                 "cli", "the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats "
                        "rotate so that each sits in every seat equally often")))
         ->type_name("PLAYER,...");
-    auto seatrules = std::make_shared<gamerules>();
-    CLI::Option *rulesoption = addrules(*match, *seatrules,
-             translated(QT_TRANSLATE_NOOP("cli", "the rules of a game of more than two players: classic (the "
-                                                 "default) or tournament, with its own move limit of 600, 700 or 900 "
-                                                 "moves for 3, 4 or 6 players")));
+    auto rules = std::make_shared<gamerules>();
+    addrules(*match, *rules,
+             translated(QT_TRANSLATE_NOOP("cli", "the rules: classic (the default) or tournament, whose own move "
+                                                 "limit is 240 moves unless --max-moves is given (see best --help)")));
+    CLI::Option *maxmoves = nullptr;
     CLI::Option *options[] = {
         addnumber(*match, "--games", o->games,
                   translated(QT_TRANSLATE_NOOP("cli", "number of games (default 2, one pair)")))
@@ -332,7 +359,7 @@ command addmatch(CLI::App &tool)
                              "colours and random numbers, so that runs on several machines make up one match")))
             ->type_name("K")
             ->check(CLI::Range(1, 1000000000)),
-        addnumber(*match, "--max-moves", m.maxmoves,
+        maxmoves = addnumber(*match, "--max-moves", m.maxmoves,
                   translated(QT_TRANSLATE_NOOP(
                       "cli", "a game still running after M moves counts as unfinished (default 400)")))
             ->check(CLI::Range(1, 100000)),
@@ -370,17 +397,14 @@ command addmatch(CLI::App &tool)
     };
     for (CLI::Option *option : options)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    CLI::Option *maxmoves = options[2];
-    match->callback([o, sides, count, maxmoves, seatrules, rulesoption] {
+    match->callback([o, rules, maxmoves, sides] {
         matchsetup &m = o->setup;
         if (o->players == 2) {
             if (o->seatnames.size() == 2) {
                 for (int k = 0; k < 2; ++k) {
-                    std::string error;
-                    const auto p = parseplayer(o->seatnames[k], error);
-                    if (!p)
+                    const std::string error = setplayer(m, k, o->seatnames[k]);
+                    if (!error.empty())
                         throw CLI::ValidationError("--seats", error);
-                    m.players[k] = *p;
                 }
             } else if (!o->seatnames.empty()) {
                 throw CLI::ValidationError("--seats", "names one player a seat: 2 for --players 2");
@@ -389,12 +413,13 @@ command addmatch(CLI::App &tool)
                     if (side->count() == 0)
                         throw CLI::RequiredError(side->get_name());
             }
-            if (rulesoption->count())
-                throw CLI::ValidationError("--rules", "is for games of more than two players");
+            m.profile = rules->profile;
+            if (maxmoves->count() == 0 && rules->maxplies > 0)
+                m.maxmoves = rules->maxplies;
         } else {
             seatsetup &s = o->seats;
             s.players = o->players;
-            s.profile = seatrules->profile;
+            s.profile = rules->profile;
             if (!o->seatnames.empty() && static_cast<int>(o->seatnames.size()) != s.players)
                 throw CLI::ValidationError("--seats", "names one player a seat: " + std::to_string(s.players) +
                                                           " for --players " + std::to_string(s.players));
@@ -417,11 +442,11 @@ command addmatch(CLI::App &tool)
                     throw CLI::ValidationError(side->get_name(), "is for two players; --seats names more");
             if (o->json || !o->csvpath.empty() || !o->sprttext.empty())
                 throw CLI::ValidationError("--players", "more than two players take neither --json, --csv nor --sprt");
-            // A classic game of many players takes longer than two players'.
+            // A classic game of many players takes longer than two players';
+            // the Tournament profile has limits of its own.
             if (maxmoves->count() == 0)
                 m.maxmoves = rulesof(ruleprofile::tournament, s.players).maxplies;
         }
-        (void)count;
         if (m.openingplies >= m.maxmoves)
             throw CLI::ValidationError("--random-opening",
                                        "(" + std::to_string(m.openingplies) +

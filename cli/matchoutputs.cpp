@@ -18,8 +18,53 @@ using ojson = nlohmann::ordered_json;
 // The players' names on the sides of a game.
 void sidenames(const matchsetup &m, const gameresult &g, std::string (&names)[2])
 {
-    names[0] = playername(m.players[g.swapped ? 1 : 0]);
-    names[1] = playername(m.players[g.swapped ? 0 : 1]);
+    names[0] = m.name(g.swapped ? 1 : 0);
+    names[1] = m.name(g.swapped ? 0 : 1);
+}
+
+// Whether the texts name the ends of the games: under rules with ends of
+// their own, or once an engine forfeited. Classic matches of our own
+// players read as they always have.
+bool namesends(const matchsetup &m, const matchtally &t)
+{
+    return m.profile != ruleprofile::classic || t.ends[static_cast<int>(gameend::forfeit)] > 0;
+}
+
+// Games without a winner: draws under rules that draw, else unfinished.
+const char *nowinner(const matchsetup &m)
+{
+    return m.rules().draws ? "draws" : "unfinished";
+}
+
+int endcount(const matchtally &t, gameend e)
+{
+    return t.ends[static_cast<int>(e)];
+}
+
+// The line of a game's end: "Player 2 wins in 120 moves", "draw by
+// repetition after 87 moves", "unfinished after 400 moves".
+std::string endtext(const matchsetup &m, const gameresult &g)
+{
+    const std::string moves = std::to_string(g.moves) + " moves";
+    const std::string winner = g.winner < 0 ? "" : "Player " + std::to_string(playernumber(g.winner));
+    switch (g.end) {
+    case gameend::won:
+        return winner + " wins in " + moves;
+    case gameend::antiblock:
+        return winner + " wins by anti-block in " + moves;
+    case gameend::forfeit:
+        return winner + " wins in " + moves + ", Player " + std::to_string(playernumber(otherside(g.winner))) +
+               " forfeits: " + g.forfeit;
+    case gameend::equalturns:
+        return "draw by equal turns after " + moves;
+    case gameend::repetition:
+        return "draw by repetition after " + moves;
+    case gameend::nomoves:
+        return "draw, the side to move cannot move, after " + moves;
+    case gameend::movelimit:
+        break;
+    }
+    return m.rules().draws ? "draw by the move limit after " + moves : "unfinished after " + moves;
 }
 
 // A number of an SPRT's setup as the user wrote it: no trailing zeros.
@@ -37,16 +82,17 @@ const char *decisiontext(sprtdecision d)
 
 void writetextsummary(std::FILE *out, const matchsetup &m, const matchtally &t, const sprtsetup *test)
 {
-    const std::string names[2] = {playername(m.players[0]), playername(m.players[1])};
+    const std::string names[2] = {m.name(0), m.name(1)};
     const results first = t.of(0);
     const int width = static_cast<int>(std::max({names[0].size(), names[1].size(), size_t{6}}));
     std::fprintf(out,
-                 "\nsummary of %d games (%lld pairs, colours swapped), %s, at most %d moves each, seed %u\n",
+                 "\nsummary of %d games (%lld pairs, colours swapped), %s, at most %d moves each, seed %u%s\n",
                  t.games, first.completepairs(),
                  m.openingplies < 0 ? "openings from the suite"
                                     : ("random openings of " + std::to_string(m.openingplies) + " moves").c_str(),
-                 m.maxmoves, m.seed);
-    std::fprintf(out, "%-*s  wins  losses  unfinished  moves to win  nodes/move   ms/move\n", width, "player");
+                 m.maxmoves, m.seed, m.profile == ruleprofile::classic ? "" : ", Tournament rules");
+    const char *draws = nowinner(m);
+    std::fprintf(out, "%-*s  wins  losses  %10s  moves to win  nodes/move   ms/move\n", width, "player", draws);
     for (const int k : {0, 1}) {
         const playertally &p = t.player[k];
         char towin[32] = "-";
@@ -56,9 +102,13 @@ void writetextsummary(std::FILE *out, const matchsetup &m, const matchtally &t, 
                      p.losses, p.unfinished, towin, p.chosen ? static_cast<double>(p.nodes) / p.chosen : 0.0,
                      p.chosen ? p.microseconds / 1000.0 / p.chosen : 0.0);
     }
-    std::fprintf(out, "\n%s against %s: %d wins, %d losses, %d unfinished (counted as draws), score %.1f %%\n",
-                 names[0].c_str(), names[1].c_str(), first.wins, first.losses, first.unfinished,
-                 first.score(100));
+    if (m.rules().draws)
+        std::fprintf(out, "\n%s against %s: %d wins, %d losses, %d draws, score %.1f %%\n", names[0].c_str(),
+                     names[1].c_str(), first.wins, first.losses, first.unfinished, first.score(100));
+    else
+        std::fprintf(out, "\n%s against %s: %d wins, %d losses, %d unfinished (counted as draws), score %.1f %%\n",
+                     names[0].c_str(), names[1].c_str(), first.wins, first.losses, first.unfinished,
+                     first.score(100));
     const std::string elo = elotext(first.elo(), 1, " +/- ");
     if (first.completepairs() > 0)
         std::fprintf(out,
@@ -69,9 +119,16 @@ void writetextsummary(std::FILE *out, const matchsetup &m, const matchtally &t, 
         std::fprintf(out, "Elo difference of %s: %s (95 %% confidence; no complete pair, from the games)\n",
                      names[0].c_str(), elo.c_str());
     const elodifference f = firstmoveelo(t);
-    std::fprintf(out, "First-move advantage: Player 1 %d wins, %d losses, %d unfinished, score %.1f %%, Elo %s\n",
-                 f.wins, f.losses, f.draws, 100 * (std::isnan(f.score) ? 0 : f.score),
+    std::fprintf(out, "First-move advantage: Player 1 %d wins, %d losses, %d %s, score %.1f %%, Elo %s\n",
+                 f.wins, f.losses, f.draws, draws, 100 * (std::isnan(f.score) ? 0 : f.score),
                  elotext(f, 1, " +/- ").c_str());
+    if (namesends(m, t))
+        std::fprintf(out,
+                     "Ends: %d goals filled, %d anti-block wins, %d forfeits; draws: %d equal turns, %d "
+                     "repetitions, %d move limits, %d without a move\n",
+                     endcount(t, gameend::won), endcount(t, gameend::antiblock), endcount(t, gameend::forfeit),
+                     endcount(t, gameend::equalturns), endcount(t, gameend::repetition),
+                     endcount(t, gameend::movelimit), endcount(t, gameend::nomoves));
     if (test) {
         const sprtstate s = sprt(*test, t.pairs);
         std::fprintf(out, "SPRT of elo0 %s, elo1 %s, alpha %s, beta %s: LLR %.2f (%.2f, %.2f), %s\n",
@@ -100,7 +157,7 @@ ojson summaryjson(const matchsetup &setup, const matchtally &t, const sprtsetup 
     for (int k = 0; k < 2; ++k) {
         const playertally &p = t.player[k];
         players.push_back(
-            {{"player", playername(setup.players[k])},
+            {{"player", setup.name(k)},
              {"wins", p.wins},
              {"losses", p.losses},
              {"unfinished", p.unfinished},
@@ -115,7 +172,7 @@ ojson summaryjson(const matchsetup &setup, const matchtally &t, const sprtsetup 
         {"games", t.games},
         {"players", players},
         {"first_player",
-         {{"player", playername(setup.players[0])},
+         {{"player", setup.name(0)},
           {"score", scorejson(e.score)},
           {"elo", finiteor(e.difference)},
           {"elo_margin95", finiteor(e.margin)},
@@ -129,6 +186,14 @@ ojson summaryjson(const matchsetup &setup, const matchtally &t, const sprtsetup 
           {"elo", finiteor(f.difference)},
           {"elo_margin95", finiteor(f.margin)}}},
     };
+    if (namesends(setup, t))
+        summary["ends"] = {{"won", endcount(t, gameend::won)},
+                           {"anti_block", endcount(t, gameend::antiblock)},
+                           {"forfeit", endcount(t, gameend::forfeit)},
+                           {"equal_turns", endcount(t, gameend::equalturns)},
+                           {"repetition", endcount(t, gameend::repetition)},
+                           {"move_limit", endcount(t, gameend::movelimit)},
+                           {"no_moves", endcount(t, gameend::nomoves)}};
     if (test) {
         const sprtstate s = sprt(*test, t.pairs);
         summary["sprt"] = {{"elo0", test->elo0},
@@ -155,11 +220,7 @@ public:
         std::string names[2];
         sidenames(m, g, names);
         const std::string opening = g.opening < 0 ? "random opening" : "opening " + std::to_string(g.opening + 1);
-        if (g.winner < 0)
-            std::fprintf(out, "game %d, %s: unfinished after %d moves", g.number, opening.c_str(), g.moves);
-        else
-            std::fprintf(out, "game %d, %s: Player %d wins in %d moves", g.number, opening.c_str(),
-                         playernumber(g.winner), g.moves);
+        std::fprintf(out, "game %d, %s: %s", g.number, opening.c_str(), endtext(m, g).c_str());
         for (int k = 0; k < 2; ++k) {
             const sidestats &s = g.side[k];
             std::fprintf(out, " | P%d %s: %d moves, %lld nodes, %.1f ms", playernumber(k), names[k].c_str(),
@@ -300,7 +361,9 @@ protected:
         std::string names[2];
         sidenames(m, g, names);
         std::fprintf(file, "%d,%s,%s,%s,%d", g.number, field(names[0]).c_str(), field(names[1]).c_str(),
-                     g.winner < 0 ? "unfinished" : std::to_string(playernumber(g.winner)).c_str(), g.moves);
+                     g.winner < 0 ? (m.rules().draws ? "draw" : "unfinished")
+                                  : std::to_string(playernumber(g.winner)).c_str(),
+                     g.moves);
         for (const sidestats &s : g.side)
             std::fprintf(file, ",%d,%d,%lld,%.3f", s.moves, s.passes, s.nodes, milliseconds(s.time));
         std::fprintf(file, ",%d\n", g.opening + 1);

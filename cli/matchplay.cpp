@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "bounds.h"
+#include "ccpreferee.h"
 #include "openings.h"
 
 namespace {
@@ -31,7 +33,11 @@ gameresult playgame(player *const (&sides)[2], const gamerules &rules, const std
                 const auto elapsed = std::chrono::steady_clock::now() - start;
                 if (chosen.stopped)
                     return std::nullopt;
-                m = chosen.move;
+                if (!chosen.fault.empty()) {
+                    result.forfeit = chosen.fault;
+                    return std::nullopt;
+                }
+                m = playable(g, chosen);
                 result.overflows += chosen.overflows;
                 if (m.from >= 0) {
                     ++stats.moves;
@@ -50,11 +56,14 @@ gameresult playgame(player *const (&sides)[2], const gamerules &rules, const std
     result.moves = g.plies();
     result.openingmoves = std::min(static_cast<int>(opening.size()), result.moves);
     result.played = g.played();
-    const outcome end = g.result();
-    if (end.how == ending::filled) {
-        result.winner = end.winner;
-        result.end = gameend::won;
+    if (!result.forfeit.empty()) {
+        result.winner = otherside(g.currentplayer());
+        result.end = gameend::forfeit;
+        return result;
     }
+    const outcome end = g.result();
+    result.winner = end.winner;
+    result.end = endof(end.how);
     return result;
 }
 
@@ -106,6 +115,26 @@ std::vector<piecemove> pairopening(const matchsetup &setup, int pair, int &index
 
 } // namespace
 
+gameend endof(ending how)
+{
+    switch (how) {
+    case ending::filled:
+        return gameend::won;
+    case ending::antiblock:
+        return gameend::antiblock;
+    case ending::equalturns:
+        return gameend::equalturns;
+    case ending::repetition:
+        return gameend::repetition;
+    case ending::nomoves:
+        return gameend::nomoves;
+    case ending::movelimit:
+    case ending::none: // stopped: a result of no use
+        break;
+    }
+    return gameend::movelimit;
+}
+
 double milliseconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -113,12 +142,41 @@ double milliseconds(std::chrono::steady_clock::duration d)
 
 gamerules matchsetup::rules() const
 {
-    return {.maxplies = maxmoves};
+    gamerules r = rulesof(profile);
+    r.maxplies = maxmoves;
+    return r;
+}
+
+std::string matchsetup::name(int k) const
+{
+    return engines[k].empty() ? playername(players[k]) : std::string(engineprefix) + engines[k];
+}
+
+std::string setplayer(matchsetup &setup, int k, const std::string &name)
+{
+    if (name.starts_with(engineprefix)) {
+        const std::string command = name.substr(std::string_view(engineprefix).size());
+        if (command.find_first_not_of(" \t") == std::string::npos)
+            return "'" + name + "': the engine's command is missing";
+        setup.engines[k] = command;
+        // An engine searches within its opponent's limits, or within the
+        // game's time when that is an engine too.
+        setup.players[k] = {.heuristic = playerkind::expert, .plies = 0};
+        return {};
+    }
+    std::string error;
+    const std::optional<playersettings> p = parseplayer(name, error);
+    if (!p)
+        return error;
+    setup.engines[k].clear();
+    setup.players[k] = *p;
+    return {};
 }
 
 bool matchsetup::samematch(const matchsetup &other) const
 {
-    return players[0] == other.players[0] && players[1] == other.players[1] && maxmoves == other.maxmoves &&
+    return players[0] == other.players[0] && players[1] == other.players[1] && engines[0] == other.engines[0] &&
+           engines[1] == other.engines[1] && profile == other.profile && maxmoves == other.maxmoves &&
            openingplies == other.openingplies && seed == other.seed;
 }
 
@@ -145,8 +203,16 @@ gameresult playgame(const playersettings (&players)[2], const gamerules &rules,
 }
 
 matchplayers::matchplayers(const matchsetup &setup)
-    : players{makeplayer(setup.players[0]), makeplayer(setup.players[1])}
 {
+    for (int k = 0; k < 2; ++k) {
+        if (setup.engines[k].empty()) {
+            players[k] = makeplayer(setup.players[k]);
+        } else {
+            // Within the limits of the player it meets, as that one plays.
+            const int other = setup.engines[1 - k].empty() ? 1 - k : k;
+            players[k] = makeengineplayer(setup.engines[k], setup.players[other]);
+        }
+    }
 }
 
 gameresult playmatchgame(matchplayers &players, const matchsetup &setup, int game,

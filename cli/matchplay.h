@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "counts.h"
@@ -28,8 +29,21 @@ struct sidestats {
 
 double milliseconds(std::chrono::steady_clock::duration d);
 
-// How a game ended: a side filled its goal camp, or the move limit came first.
-enum class gameend { won, movelimit };
+// How a game ended: a side filled its goal camp, or the move limit came
+// first; under the Tournament rules also the anti-block win and the rules'
+// draws (ending in game.h); and the loss of an outside engine that gave no
+// move it may play (a forfeit).
+enum class gameend { won, movelimit, antiblock, equalturns, repetition, nomoves, forfeit };
+
+// Whether a game that ended so has no winner.
+constexpr bool isdraw(gameend e)
+{
+    return e == gameend::movelimit || e == gameend::equalturns || e == gameend::repetition ||
+           e == gameend::nomoves;
+}
+
+// The end of a match's game as the game object says it.
+gameend endof(ending how);
 
 struct gameresult {
     int number = 1;       // the game's number in the whole match, from 1
@@ -41,6 +55,8 @@ struct gameresult {
     int moves = 0;        // turns played, opening and passes included
     // Every turn in order, the opening's first; a pass is {-1, -1}.
     std::vector<piecemove> played{};
+    // A forfeit's reason, with the text of the move the engine answered.
+    std::string forfeit{};
     sidestats side[2]{};
     // Positions of the game's searches that met the limit of 100 successors
     // ("Movegen overflow"), counted instead of reported one by one.
@@ -52,6 +68,11 @@ struct gameresult {
 // player is Player 1 in the first of them, the second player in the other.
 struct matchsetup {
     playersettings players[2]; // the first player, the second
+    // An outside engine in place of a player: the command that starts it
+    // (ccpreferee.h), which then plays within players[k]'s opponent's
+    // limits; empty for our own player.
+    std::string engines[2]{};
+    ruleprofile profile = ruleprofile::classic;
     int maxmoves = 400;
     // The opening of each pair: -1 the built-in suite, in its order, and
     // after its last opening the suite again, each opening followed by two
@@ -61,11 +82,20 @@ struct matchsetup {
     std::uint32_t seed = 1; // of all random moves
     int firstgame = 1;      // the number in the whole match of this run's first game
 
-    // The rules every game of the match is played and checked by.
+    // The rules every game of the match is played and checked by: the
+    // profile's, with maxmoves as their move limit.
     gamerules rules() const;
+    // The name of player k (0 the first) in the texts and the records:
+    // its notation, "ccp:COMMAND" for an engine.
+    std::string name(int k) const;
     // Whether other describes the same match, whatever games it plays.
     bool samematch(const matchsetup &other) const;
 };
+
+// Sets player k (0 the first) of setup from its name: a player's notation
+// (parseplayer) or "ccp:COMMAND", an outside engine. Returns what is
+// wrong, or "".
+std::string setplayer(matchsetup &setup, int k, const std::string &name);
 
 // The random generator of game number game (1, 2, ...) of a match with the
 // given seed. Each game has its own, so that games can be played in any

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board.h"
@@ -13,9 +14,31 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
+// Every end as the records name it.
+constexpr std::pair<gameend, const char *> endnames[] = {
+    {gameend::won, "won"},
+    {gameend::movelimit, "move limit"},
+    {gameend::antiblock, "anti-block"},
+    {gameend::equalturns, "equal turns"},
+    {gameend::repetition, "repetition"},
+    {gameend::nomoves, "no moves"},
+    {gameend::forfeit, "forfeit"},
+};
+
 const char *endname(gameend e)
 {
-    return e == gameend::won ? "won" : "move limit";
+    for (const auto &[end, name] : endnames)
+        if (end == e)
+            return name;
+    return "";
+}
+
+std::optional<gameend> endnamed(const std::string &name)
+{
+    for (const auto &[end, text] : endnames)
+        if (name == text)
+            return end;
+    return std::nullopt;
 }
 
 ojson movesjson(std::vector<piecemove>::const_iterator begin, std::vector<piecemove>::const_iterator end)
@@ -54,15 +77,19 @@ double thousandths(double x)
 
 ojson matchjson(const matchsetup &setup)
 {
-    return {{"players", {playername(setup.players[0]), playername(setup.players[1])}},
-            {"max_moves", setup.maxmoves},
-            {"openings", setup.openingplies < 0 ? ojson("suite") : ojson(setup.openingplies)},
-            {"seed", setup.seed}};
+    ojson match = {{"players", {setup.name(0), setup.name(1)}}};
+    // Classic, the rules of records from before the profiles, goes unsaid.
+    if (setup.profile != ruleprofile::classic)
+        match["rules"] = profileof(setup.profile).notation;
+    match.update(ojson{{"max_moves", setup.maxmoves},
+                       {"openings", setup.openingplies < 0 ? ojson("suite") : ojson(setup.openingplies)},
+                       {"seed", setup.seed}});
+    return match;
 }
 
 ojson gamerecord(const matchsetup &setup, const gameresult &g, bool withmoves)
 {
-    const std::string names[2] = {playername(setup.players[0]), playername(setup.players[1])};
+    const std::string names[2] = {setup.name(0), setup.name(1)};
     ojson sides = ojson::array();
     for (const sidestats &s : g.side)
         sides.push_back({{"moves", s.moves},
@@ -76,8 +103,10 @@ ojson gamerecord(const matchsetup &setup, const gameresult &g, bool withmoves)
                    {"p2", names[g.swapped ? 0 : 1]},
                    {"winner", g.winner < 0 ? ojson(nullptr) : ojson(playernumber(g.winner))},
                    {"result", g.winner < 0 ? "1/2-1/2" : g.winner == 0 ? "1-0" : "0-1"},
-                   {"end", endname(g.end)},
-                   {"moves", g.moves}});
+                   {"end", endname(g.end)}});
+    if (g.end == gameend::forfeit)
+        r["forfeit"] = g.forfeit;
+    r["moves"] = g.moves;
     if (withmoves) {
         const auto split = g.played.begin() + g.openingmoves;
         r["opening_moves"] = movesjson(g.played.begin(), split);
@@ -102,11 +131,17 @@ std::string readrecord(const nlohmann::json &r, matchsetup &setup, gameresult &g
         if (names.size() != 2)
             return "\"players\" must name two players";
         for (int k = 0; k < 2; ++k) {
-            std::string error;
-            const auto p = parseplayer(names[k], error);
-            if (!p)
+            const std::string error = setplayer(setup, k, names[k]);
+            if (!error.empty())
                 return error;
-            setup.players[k] = *p;
+        }
+        setup.profile = ruleprofile::classic;
+        if (r.contains("rules")) {
+            const std::string name = at(r, "rules").get<std::string>();
+            const std::optional<ruleprofile> profile = parseprofile(name);
+            if (!profile)
+                return "unknown \"rules\" '" + name + "'";
+            setup.profile = *profile;
         }
         setup.maxmoves = at(r, "max_moves").get<int>();
         const auto &openings = at(r, "openings");
@@ -125,11 +160,15 @@ std::string readrecord(const nlohmann::json &r, matchsetup &setup, gameresult &g
         if (g.winner < -1 || g.winner > 1)
             return "\"winner\" must be 1, 2 or null";
         const std::string end = at(r, "end").get<std::string>();
-        if (end != endname(gameend::won) && end != endname(gameend::movelimit))
+        const std::optional<gameend> named = endnamed(end);
+        if (!named || (setup.profile == ruleprofile::classic && *named != gameend::won &&
+                       *named != gameend::movelimit && *named != gameend::forfeit))
             return "unknown \"end\" '" + end + "'";
-        g.end = end == endname(gameend::won) ? gameend::won : gameend::movelimit;
-        if ((g.end == gameend::won) != (g.winner >= 0))
+        g.end = *named;
+        if (isdraw(g.end) == (g.winner >= 0))
             return "\"end\" and \"winner\" disagree";
+        if (g.end == gameend::forfeit)
+            g.forfeit = at(r, "forfeit").get<std::string>();
         g.moves = at(r, "moves").get<int>();
         if (r.contains("opening_moves")) {
             if (!readmoves(at(r, "opening_moves"), g.played))
@@ -188,11 +227,20 @@ std::string checkgame(const matchsetup &setup, const gameresult &g)
     if (played.played().size() < g.played.size())
         return "turn " + std::to_string(played.played().size() + 1) + " comes after the end of the game";
     const outcome end = played.result();
+    if (g.end == gameend::forfeit) {
+        // Lost by the side to move, at a position still in play.
+        if (end.over() || played.currentplayer() == g.winner)
+            return "Player " + std::to_string(playernumber(otherside(g.winner))) +
+                   " cannot forfeit this game: it is not to move in a game in play";
+        return {};
+    }
     if (g.winner >= 0) {
-        if (end.how != ending::filled || end.winner != g.winner)
+        if (endof(end.how) != g.end || end.winner != g.winner)
             return "Player " + std::to_string(playernumber(g.winner)) + " has not won this game";
-    } else if (end.how != ending::movelimit) {
+    } else if (setup.profile == ruleprofile::classic && end.how != ending::movelimit) {
         return "the game ends before the move limit, yet has no winner";
+    } else if (!end.over() || endof(end.how) != g.end) {
+        return std::string("the game does not end as its record says, ") + endname(g.end);
     }
     return {};
 }

@@ -33,6 +33,7 @@ results results::operator~() const
 void matchtally::add(const gameresult &g)
 {
     ++games;
+    ++ends[static_cast<int>(g.end)];
     // Player 1's side is played by the first player unless swapped.
     const int first = g.swapped ? 1 : 0; // the side of the first player
     int firsthalfpoints = 1;             // unfinished: a draw

@@ -45,7 +45,9 @@ struct matchtally {
     int games = 0;
     playertally player[2];    // the first player, the second
     int sidewins[2] = {0, 0}; // games won by Player 1's side and by Player 2's
-    int unfinished = 0;
+    int unfinished = 0;       // games without a winner: unfinished or drawn
+    // Games by how they ended, indexed by gameend.
+    int ends[static_cast<int>(gameend::forfeit) + 1] = {};
     pentanomial pairs{};      // the first player's score in each complete pair
     // Pairs with one game added so far: the first player's half points.
     std::map<int, int> halfpairs;

@@ -94,6 +94,10 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
                 setup = m;
                 firstfile = path;
                 first = false;
+            } else if (m.profile != setup.profile) {
+                return fail(std::string("a game under the ") + profileof(m.profile).notation +
+                            " rules, the games of '" + firstfile + "' under the " +
+                            profileof(setup.profile).notation + " rules: records of different rules do not add up");
             } else if (!m.samematch(setup)) {
                 return fail("a game of another match than the games of '" + firstfile + "'");
             }

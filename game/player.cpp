@@ -223,6 +223,13 @@ std::unique_ptr<player> makeplayer(const playersettings &settings)
     return kindof(settings.heuristic).make(settings);
 }
 
+piecemove playable(const game &g, const choice &c)
+{
+    if (c.move.from >= 0 || !g.canmove(g.currentplayer()))
+        return c.move;
+    return g.legalmoves().front();
+}
+
 // The notation ---------------------------------------------------------------
 
 namespace {

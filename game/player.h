@@ -88,6 +88,10 @@ struct choice {
     // Expert's; a classic search reports its plies and 0).
     int depth = 0;
     int score = 0;
+    // A player that could give no move it may play (an outside engine that
+    // died, or answered a move the rules do not allow): what went wrong,
+    // with the move it answered. Such a player has lost the game.
+    std::string fault;
 };
 
 class player {
@@ -114,6 +118,12 @@ private:
 };
 
 std::unique_ptr<player> makeplayer(const playersettings &settings);
+
+// The move a game's driver plays for the choice c of the side to move in g
+// (not stopped): its move; but where a search whose successor filter keeps
+// none of the moves the rules allow answers none, the first legal move, as
+// the rules let a side pass only when it has no move.
+piecemove playable(const game &g, const choice &c);
 
 // Numbers on the command line are decimal, as a user writes them. Takes an
 // optional '-' and digits, drops leading zeros from text and returns "", or

@@ -139,9 +139,9 @@ void Tcc::showstats(char side, nodecount nodes, nodecount totalnodes, int moveco
     commentary->showstats(side, nodes, totalnodes, movecount, movetime, totaltime);
 }
 
-void Tcc::showresult(gameresult result)
+void Tcc::showresult(gameresult result, const QString &ending)
 {
-    commentary->showresult(result);
+    commentary->showresult(result, ending);
 }
 
 QStringList Tcc::statstexts() const

@@ -83,7 +83,7 @@ private:
     void showplayers(const gamesettings &settings) override;
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime) override;
-    void showresult(gameresult result) override;
+    void showresult(gameresult result, const QString &ending = {}) override;
     QStringList statstexts() const override;
     void setstatstexts(const QStringList &texts) override;
 

@@ -9,9 +9,20 @@
 #include "sides.h"
 #include "widgets.h"
 
-Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tcommentarydlg>())
+Tcommentarydlg::Tcommentarydlg(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::Tcommentarydlg>()), endlabel(new QLabel(this))
 {
     ui->setupUi(this);
+    // In the colour and face of "Game in Progress", where it stands, small
+    // enough for a sentence.
+    endlabel->setObjectName("endlabel");
+    endlabel->setGeometry(ui->gameinprogresslabel->geometry());
+    endlabel->setFont(ui->gameinprogresslabel->font());
+    endlabel->setPalette(ui->gameinprogresslabel->palette());
+    endlabel->setWordWrap(true);
+    endlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setpixelheight(endlabel, 16);
+    endlabel->hide();
     setWindowFlags(Qt::Tool);
     setpixelheight(this, 11);
     for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel}) {
@@ -135,7 +146,7 @@ void Tcommentarydlg::arrange()
         }
         shift += added;
     }
-    for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel})
+    for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel, endlabel})
         label->move(designed.value(label) + QPoint(0, shift));
 }
 
@@ -146,9 +157,13 @@ void Tcommentarydlg::resizeEvent(QResizeEvent *event)
         arrange();
 }
 
-void Tcommentarydlg::showresult(gameresult result)
+void Tcommentarydlg::showresult(gameresult result, const QString &ending)
 {
+    const bool said = result != gameresult::inprogress && !ending.isEmpty();
     ui->gameinprogresslabel->setVisible(result == gameresult::inprogress);
-    ui->win2label->setVisible(result == gameresult::player2won);
-    ui->win1label->setVisible(result == gameresult::player1won);
+    ui->win2label->setVisible(result == gameresult::player2won && !said);
+    ui->win1label->setVisible(result == gameresult::player1won && !said);
+    setcaption(endlabel, said ? ending : QString());
+    endlabel->resize(endlabel->width(), endlabel->heightForWidth(endlabel->width()));
+    endlabel->setVisible(said);
 }

@@ -31,7 +31,12 @@ public:
     void showplayers(const gamesettings &settings);
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime);
-    void showresult(gameresult result);
+    // The result; ending, when given, says how a game ended that was not
+    // won by filling a goal, in place of the big texts.
+    void showresult(gameresult result, const QString &ending = {});
+
+    // The text of such an ending, where "Game in Progress" stands.
+    QLabel *const endlabel;
 
     // The twelve statistics texts, Player 1's column first, to put back as
     // they were.

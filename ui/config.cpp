@@ -11,6 +11,7 @@
 #include "bounds.h"
 #include "gamesettings.h"
 #include "player.h"
+#include "rules.h"
 #include "widgets.h"
 
 int decimalvalue(const QString &text)
@@ -66,6 +67,9 @@ TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
         for (std::size_t k = 0; k < speedoptions().size(); k++)
             c.speed[k]->setText(QCoreApplication::translate(playerscontext, speedoptions()[k].caption));
     }
+    // The rule profiles, named as their table names them, in its order.
+    for (const profileinfo &p : ruleprofiles())
+        ui->rules->addItem(QCoreApplication::translate(rulescontext, p.name));
     setpixelheight(this, 11);
     setpixelheight(ui->Label8, 16);
     autosizelabels(this);
@@ -96,6 +100,7 @@ TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
         c.control->setAccessibleName(c.what.isEmpty() ? c.player->text()
                                                       : tr("%1, %2").arg(c.what, c.player->text()));
     ui->noofblinks->setAccessibleName(ui->Label3->text());
+    ui->rules->setAccessibleName(ui->Label9->text());
     // The edits take only the numbers the game uses.
     for (QLineEdit *edit : {ui->plies1, ui->plies2})
         edit->setValidator(new rangevalidator(1, maxplies, edit));
@@ -118,6 +123,10 @@ void TConfigDlg::loadsettings(const gamesettings &settings)
         for (std::size_t k = 0; k < speedoptions().size(); k++)
             c.speed[k]->setChecked(s.*speedoptions()[k].flag);
     }
+    const auto profiles = ruleprofiles();
+    for (std::size_t k = 0; k < profiles.size(); k++)
+        if (profiles[k].profile == settings.rules)
+            ui->rules->setCurrentIndex(static_cast<int>(k));
 }
 
 void TConfigDlg::storesettings(gamesettings &settings)
@@ -139,6 +148,10 @@ void TConfigDlg::storesettings(gamesettings &settings)
     // back. The edit shows the count stored.
     settings.blinks = std::clamp(decimalvalue(ui->noofblinks->text()), 0, maxblinks);
     ui->noofblinks->setText(QString::number(settings.blinks));
+    const auto profiles = ruleprofiles();
+    const int chosen = ui->rules->currentIndex();
+    if (chosen >= 0 && chosen < static_cast<int>(profiles.size()))
+        settings.rules = profiles[static_cast<std::size_t>(chosen)].profile;
 }
 
 void TConfigDlg::reject()

@@ -16,6 +16,7 @@ void gamemodel::newgame()
 {
     history.clear();
     current = gamestate();
+    current.game = game(rulesof(settings.rules));
     current.gameinprogress = true;
 }
 

@@ -3,6 +3,7 @@
 // blink and the turn controller. Needs no Qt. Index 0 is Player 1, 1 Player 2.
 #pragma once
 
+#include "rules.h"
 #include "settings.h"
 
 struct gamesettings {
@@ -12,6 +13,8 @@ struct gamesettings {
     playersettings players[2] = {};
     // Shared by both players.
     int blinks = 1;
+    // The rules the next game is played by.
+    ruleprofile rules = ruleprofile::classic;
 
     bool computerplays(int player) const { return playertype[player] == 1; }
 

@@ -11,7 +11,7 @@
 #include "sides.h"
 
 // The end of a game, as the windows show it.
-enum class gameresult { inprogress, player1won, player2won };
+enum class gameresult { inprogress, player1won, player2won, draw };
 
 // What the window keeps of a game besides the game itself.
 struct turnstate {

@@ -68,6 +68,16 @@ const char description[] = QT_TRANSLATE_NOOP(
     "desktop entry starts the game in %1,\n"
     "where the page is installed.");
 
+const char rulesnote[] = QT_TRANSLATE_NOOP(
+    "chinesecheckers",
+    "Configuration chooses the rules of the next game: Classic, the default,\n"
+    "which a side wins by filling its goal point, or Tournament, the rules of\n"
+    "the rating lists of computer players, under which every game ends: a\n"
+    "piece in its goal point stays there, a full goal point with pieces of the\n"
+    "other side among its own also wins (anti-block), and a game is drawn on\n"
+    "equal turns, by a position that comes a third time, after 240 moves, or\n"
+    "when the side to move cannot move.");
+
 // The help, laid out as Qt lays it out but in the user's language
 // throughout and fitted to the terminal by the columns each text takes
 // there, which a translation may take in wide characters.
@@ -203,7 +213,8 @@ std::optional<int> readcommandline(int argc, char **argv, bool outputclosed)
     }
     // --help-all adds Qt's options, which --help lists already.
     if (parser.isSet(help) || parser.isSet(helpall)) {
-        std::fputs(helptext(translated(description).arg(CC_HELPDIR), options).c_str(), stdout);
+        std::fputs(helptext(translated(description).arg(CC_HELPDIR) + "\n\n" + translated(rulesnote), options).c_str(),
+                   stdout);
         return flushed(outputclosed);
     }
     if (parser.isSet(version)) {

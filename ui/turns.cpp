@@ -58,8 +58,10 @@ void turncontroller::choosehole(int cell)
         clicks.selectedcell = -1;
         return;
     }
+    // The destinations the game's rules allow: under goal locking a piece
+    // in its goal camp stays inside.
     char map[boardsize];
-    findmoves(state.cells().data(), cell, map);
+    findmoves(state.cells().data(), cell, map, state.game.rules());
     view.setmarks(map);
     clicks.fromcell = cell;
     window.setstatus(formatted(tr("Player %d Second Move"), playernumber(state.currentplayer())));
@@ -78,7 +80,7 @@ void turncontroller::tick()
         // the side has been made the computer since.
         clicks.acceptclicks = false;
         clicks.humanmoved = false;
-        passturn(player);
+        passturn();
     } else if (!model.settings.computerplays(player)) {
         openhumanturn(player);
         gametimer.stop();
@@ -87,9 +89,9 @@ void turncontroller::tick()
     }
 }
 
-// After player's move: the other side's turn, or the end of the game, which
+// After a move: the other side's turn, or the end of the game, which
 // the game's result tells. The winner keeps the turn.
-void turncontroller::passturn(int player)
+void turncontroller::passturn()
 {
     gamestate &state = model.state();
     const outcome end = state.game.result();
@@ -97,12 +99,38 @@ void turncontroller::passturn(int player)
         state.moved = false;
         return;
     }
-    // The window's rules end a game only with a winner.
-    const int winner = end.winner >= 0 ? end.winner : player;
     gametimer.stop();
     state.gameinprogress = false;
-    window.setgamestate(winner == 0 ? tr("Player 1 Wins !!") : tr("Player 2 wins !!"));
-    window.showresult(winner == 0 ? gameresult::player1won : gameresult::player2won);
+    // A filled goal is the classic win; the other ends say how they came.
+    const QString ending = endingtext(end, state.game);
+    const gameresult result = end.winner < 0    ? gameresult::draw
+                              : end.winner == 0 ? gameresult::player1won
+                                                : gameresult::player2won;
+    if (ending.isEmpty())
+        window.setgamestate(end.winner == 0 ? tr("Player 1 Wins !!") : tr("Player 2 wins !!"));
+    else
+        window.setgamestate(ending);
+    window.showresult(result, ending);
+}
+
+QString turncontroller::endingtext(const outcome &end, const game &g)
+{
+    switch (end.how) {
+    case ending::antiblock:
+        return formatted(tr("Player %d wins: its goal is full (anti-block)"), playernumber(end.winner));
+    case ending::equalturns:
+        return tr("Draw: both sides filled their goals on equal turns");
+    case ending::repetition:
+        return tr("Draw: the same position came a third time");
+    case ending::movelimit:
+        return formatted(tr("Draw: the limit of %d moves is reached"), g.rules().maxplies);
+    case ending::nomoves:
+        return formatted(tr("Draw: Player %d cannot move"), playernumber(g.currentplayer()));
+    case ending::filled:
+    case ending::none:
+        break;
+    }
+    return {};
 }
 
 // The search starts on a copy of the game; the turn goes on in
@@ -141,8 +169,12 @@ void turncontroller::playanswer(const thought &answer)
 {
     gamestate &state = model.state();
     model.randomgen = answer.gen;
-    playcomputermove(state, answer.result.move, answer.result.nodes);
-    if (answer.result.move.from < 0) {
+    // A search whose filter keeps no move lets the turn pass, as the window
+    // always has; rules that end a game whose side cannot move have no
+    // pass, and it plays the first legal move there.
+    const piecemove m = state.game.rules().draws ? playable(state.game, answer.result) : answer.result.move;
+    playcomputermove(state, m, answer.result.nodes);
+    if (m.from < 0) {
         endcomputerturn(false);
         return;
     }
@@ -174,7 +206,7 @@ void turncontroller::endcomputerturn(bool moved)
     clicks.humanmoved = false;
     window.paintboard();
     gametimer.start();
-    passturn(player);
+    passturn();
 }
 
 // The program's error box (caption "cc", OK and Cancel) for a search that

@@ -43,7 +43,8 @@ public:
     virtual void showplayers(const gamesettings &settings) = 0;
     virtual void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                            int totaltime) = 0;
-    virtual void showresult(gameresult result) = 0;
+    // ending: how a game ended that was not won by filling a goal.
+    virtual void showresult(gameresult result, const QString &ending = {}) = 0;
     // The commentary's statistics texts, to put back as they were.
     virtual QStringList statstexts() const = 0;
     virtual void setstatstexts(const QStringList &texts) = 0;
@@ -114,7 +115,10 @@ private:
     void playanswer(const thought &answer);
     void blinkfinished();
     void endcomputerturn(bool moved);
-    void passturn(int player);
+    void passturn();
+    // What the status line and the commentary say of an end other than a
+    // filled goal; empty for that.
+    static QString endingtext(const outcome &end, const game &g);
     void endhumanturn();
     void stopeverything();
     void showerrorbox();

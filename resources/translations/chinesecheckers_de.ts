@@ -98,6 +98,14 @@ Hop-Across-Team</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>Die Regeln der nächsten Partie: Klassisch, oder Turnier, unter denen jede Partie endet</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -459,6 +467,23 @@ wo die Seite installiert ist.</translation>
     <message>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>Die Konfiguration wählt die Regeln der nächsten Partie: Klassisch, die
+Vorgabe, bei der eine Seite gewinnt, indem sie ihr Zielfeld füllt, oder
+Turnier, die Regeln der Ranglisten der Computerspieler, unter denen jede
+Partie endet: ein Stein in seinem Zielfeld bleibt dort, ein volles Zielfeld
+mit Steinen der anderen Seite unter den eigenen gewinnt auch (Anti-Block),
+und eine Partie endet remis bei gleich vielen Zügen, durch eine Stellung,
+die zum dritten Mal kommt, nach 240 Zügen, oder wenn die Seite am Zug nicht
+ziehen kann.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1109,48 @@ Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
         <translation>der Spieler, wie bei match (Vorgabe %1)</translation>
     </message>
     <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 oder --p2 &apos;ccp:COMMAND&apos; spielt eine fremde Engine, die CCP spricht (siehe
+&apos;chinesecheckers-cli ccp --help&apos;): der Wettkampf startet COMMAND mit
+/bin/sh -c, übergibt ihr jede Stellung, in der sie am Zug ist, verlangt ihren
+Zug mit go und den Grenzen des anderen Spielers (seine Halbzüge, Knoten und
+Millisekunden) und beurteilt den Zug nach den Regeln des Wettkampfs. Eine
+Engine, die einen Zug antwortet, den die Regeln nicht erlauben, einen Zug,
+der sich nicht lesen lässt, oder keinen Zug, obwohl sie einen hat, oder die
+endet, verliert die Partie: kampflos, mit ihrer Antwort aufgezeichnet.
+
+--rules tournament spielt die Partien nach den Turnierregeln (siehe best
+--help), höchstens 240 Züge, wenn --max-moves nichts anderes sagt: eine
+Partie endet auch mit einem Anti-Block-Sieg oder remis, durch gleich viele
+Züge, durch Wiederholung, durch die Zuggrenze oder ohne Zug. Die Ausgaben
+zählen Remis als Remis und sagen, wie jede Partie endete (&quot;anti-block&quot;,
+&quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; in den Aufzeichnungen, die ihre
+Regeln nennen); summary weigert sich, Aufzeichnungen verschiedener Regeln
+zusammenzuzählen.</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>die Regeln: classic (Vorgabe) oder tournament, mit eigener Zuggrenze von 240 Zügen, wenn --max-moves nicht angegeben ist (siehe best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>wie bei match (Vorgabe classic)</translation>
+    </message>
+    <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from
 its point of the star; --seats names them in seat order (seat 0 at the bottom
 moves first, the turn goes round clockwise). The seats rotate in blocks of as
@@ -1123,10 +1190,6 @@ zweit; H6 durchsucht solche Partien mit Best-Reply Search, oder mit
     <message>
         <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
         <translation>die Spieler einer Partie mit --players N, einer je Platz, durch Kommas getrennt (H6,H6:1,H1); die Plätze wechseln, sodass jeder gleich oft auf jedem Platz sitzt</translation>
-    </message>
-    <message>
-        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
-        <translation>die Regeln einer Partie mit mehr als zwei Spielern: classic (Vorgabe) oder tournament, mit eigener Zuggrenze von 600, 700 oder 900 Zügen bei 3, 4 oder 6 Spielern</translation>
     </message>
     <message>
         <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
@@ -1228,6 +1291,26 @@ zweit; H6 durchsucht solche Partien mit Best-Reply Search, oder mit
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Spiel läuft : Ja</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>Spieler %d gewinnt: sein Zielfeld ist voll (Anti-Block)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>Remis: beide Seiten haben ihr Zielfeld in gleich vielen Zügen gefüllt</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>Remis: dieselbe Stellung kam zum dritten Mal</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>Remis: die Grenze von %d Zügen ist erreicht</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>Remis: Spieler %d kann nicht ziehen</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,14 @@ el equipo Hop Across</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>Las reglas de la próxima partida: Clásico, o Torneo, con las que toda partida termina</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -459,6 +467,23 @@ donde está instalada la página.</translation>
     <message>
         <source>Displays version information.</source>
         <translation>Muestra la información de versión.</translation>
+    </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>La configuración elige las reglas de la próxima partida: Clásico, por
+defecto, en el que un bando gana llenando su campo de destino, o Torneo, las
+reglas de las listas de clasificación de los jugadores por ordenador, con las
+que toda partida termina: una ficha en su campo de destino se queda en él, un
+campo de destino lleno con fichas del otro bando entre las suyas también gana
+(antibloqueo), y la partida es tablas en turnos iguales, por una posición que
+se repite por tercera vez, tras 240 movimientos, o cuando el bando al turno
+no puede mover.</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1110,48 @@ Una conversación (&gt; al motor, &lt; de él):</translation>
         <translation>el jugador, como en match (por omisión %1)</translation>
     </message>
     <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 o --p2 &apos;ccp:COMMAND&apos; juega con un motor externo que habla CCP (véase
+&apos;chinesecheckers-cli ccp --help&apos;): el match arranca COMMAND con /bin/sh -c,
+le da cada posición en la que le toca mover, le pide su movimiento con go y
+los límites del otro jugador (sus capas, nodos y milisegundos) y juzga el
+movimiento según las reglas del match. Un motor que responde un movimiento
+que las reglas no permiten, un movimiento que no se puede leer o ninguno
+cuando tiene alguno, o que termina, pierde la partida: por abandono,
+registrado con su respuesta.
+
+--rules tournament juega las partidas con las reglas de Torneo (véase best
+--help), 240 movimientos como máximo salvo que --max-moves diga otra cosa:
+una partida también termina en una victoria por antibloqueo o en tablas,
+por turnos iguales, por repetición, por el límite de movimientos o sin
+movimiento. Las salidas cuentan las tablas como tablas y dicen cómo terminó
+cada partida (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; en los
+registros, que nombran sus reglas); summary se niega a sumar registros de
+reglas distintas.</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>las reglas: classic (por defecto) o tournament, cuyo límite propio es de 240 movimientos salvo que se dé --max-moves (véase best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>como en match (por defecto classic)</translation>
+    </message>
+    <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from
 its point of the star; --seats names them in seat order (seat 0 at the bottom
 moves first, the turn goes round clockwise). The seats rotate in blocks of as
@@ -1125,10 +1192,6 @@ summary vuelve a jugar.</translation>
     <message>
         <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
         <translation>los jugadores de una partida de --players N, uno por asiento, separados por comas (H6,H6:1,H1); los asientos rotan para que cada uno ocupe cada asiento igual número de veces</translation>
-    </message>
-    <message>
-        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
-        <translation>las reglas de una partida de más de dos jugadores: classic (por defecto) o tournament, con su propio límite de 600, 700 o 900 movimientos para 3, 4 o 6 jugadores</translation>
     </message>
     <message>
         <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
@@ -1230,6 +1293,26 @@ summary vuelve a jugar.</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Partida en curso : sí</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>Gana el jugador %d: su campo de destino está lleno (antibloqueo)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>Tablas: ambos bandos llenaron su campo de destino en los mismos turnos</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>Tablas: la misma posición se repitió por tercera vez</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>Tablas: se alcanzó el límite de %d movimientos</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>Tablas: el jugador %d no puede mover</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,14 @@ l&apos;équipe Hop Across</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>Les règles de la prochaine partie : Classique, ou Tournoi, où chaque partie se termine</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -459,6 +467,22 @@ où la page est installée.</translation>
     <message>
         <source>Displays version information.</source>
         <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>La configuration choisit les règles de la prochaine partie : Classique, par
+défaut, où un camp gagne en remplissant son camp d&apos;arrivée, ou Tournoi, les
+règles des classements des joueurs informatiques, où chaque partie se
+termine : un pion dans son camp d&apos;arrivée y reste, un camp d&apos;arrivée plein
+avec des pions adverses parmi les siens gagne aussi (anti-blocage), et la
+partie est nulle à tours égaux, par une position qui revient une troisième
+fois, après 240 coups, ou quand le camp au trait ne peut pas jouer.</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1107,48 @@ Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
         <translation>le joueur, comme pour match (par défaut %1)</translation>
     </message>
     <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 ou --p2 &apos;ccp:COMMAND&apos; fait jouer un moteur extérieur qui parle CCP
+(voir &apos;chinesecheckers-cli ccp --help&apos;) : le match lance COMMAND avec
+/bin/sh -c, lui donne chaque position où il a le trait, lui demande son coup
+par go avec les limites de l&apos;autre joueur (ses demi-coups, nœuds et
+millisecondes) et juge le coup selon les règles du match. Un moteur qui
+répond un coup que les règles n&apos;autorisent pas, un coup illisible ou aucun
+coup alors qu&apos;il en a un, ou qui s&apos;arrête, perd la partie : par forfait,
+enregistré avec sa réponse.
+
+--rules tournament joue les parties selon les règles Tournoi (voir best
+--help), 240 coups au plus sauf si --max-moves dit autre chose : une partie
+se termine aussi par une victoire anti-blocage ou par une nulle, à tours
+égaux, par répétition, par la limite de coups ou faute de coup. Les sorties
+comptent les nulles comme des nulles et disent comment chaque partie s&apos;est
+terminée (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; dans les
+enregistrements, qui nomment leurs règles) ; summary refuse d&apos;additionner
+des enregistrements de règles différentes.</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>les règles : classic (par défaut) ou tournament, dont la limite propre est de 240 coups sauf si --max-moves est donné (voir best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>comme pour match (par défaut classic)</translation>
+    </message>
+    <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from
 its point of the star; --seats names them in seat order (seat 0 at the bottom
 moves first, the turn goes round clockwise). The seats rotate in blocks of as
@@ -1123,10 +1189,6 @@ summary rejoue.</translation>
     <message>
         <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
         <translation>les joueurs d&apos;une partie à --players N, un par siège, séparés par des virgules (H6,H6:1,H1) ; les sièges tournent pour que chacun occupe chaque siège aussi souvent</translation>
-    </message>
-    <message>
-        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
-        <translation>les règles d&apos;une partie à plus de deux joueurs : classic (par défaut) ou tournament, avec sa propre limite de 600, 700 ou 900 coups pour 3, 4 ou 6 joueurs</translation>
     </message>
     <message>
         <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
@@ -1228,6 +1290,26 @@ summary rejoue.</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Partie en cours : oui</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>Joueur %d gagne : son camp d&apos;arrivée est plein (anti-blocage)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>Partie nulle : les deux camps ont rempli leur camp d&apos;arrivée en autant de coups</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>Partie nulle : la même position est revenue une troisième fois</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>Partie nulle : la limite de %d coups est atteinte</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>Partie nulle : le joueur %d ne peut pas jouer</translation>
     </message>
 </context>
 </TS>

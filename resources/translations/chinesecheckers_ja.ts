@@ -98,6 +98,14 @@ Hop Across チーム</translation>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>次の対局のルール：クラシック、またはすべての対局が終わるトーナメント</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -460,6 +468,21 @@ where the page is installed.</source>
     <message>
         <source>Displays version information.</source>
         <translation>バージョン情報を表示します。</translation>
+    </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>次の対局のルールは設定で選びます。クラシック (既定) はゴールの陣地を
+埋めた側の勝ちです。トーナメントはコンピュータープレイヤーのレーティング
+リストのルールで、どの対局も必ず終わります。ゴールの陣地の駒はそこから出ら
+れず、相手の駒を含めて埋まったゴールの陣地も勝ちとなり (アンチブロック)、
+同じ手数での完成、3回目の同一局面、240 手、手番の側が動けないときは引き分け
+です。</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1084,45 @@ A conversation (&gt; to the engine, &lt; from it):</source>
         <translation>プレイヤー (match と同じ書き方、既定 %1)</translation>
     </message>
     <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 または --p2 に &apos;ccp:COMMAND&apos; を指定すると、CCP を話す外部エンジンと対局
+します (&apos;chinesecheckers-cli ccp --help&apos; を参照)。match は COMMAND を
+/bin/sh -c で起動し、エンジンの手番の局面をすべて渡し、相手のプレイヤーの上限
+(深さ、ノード数、ミリ秒) を付けた go で指し手を求め、その手を match のルール
+で判定します。ルールが許さない手、読めない手、指せる手があるのに手なしと
+答えたエンジン、または終了したエンジンはその対局に負けます。反則負けとして
+その答えとともに記録されます。
+
+--rules tournament は対局をトーナメントのルール (best --help を参照) で行い
+ます。--max-moves を指定しない限り上限は 240 手です。対局はアンチブロック
+勝ち、または引き分け (同じ手数での完成、繰り返し、手数の上限、指し手なし)
+でも終わります。出力は引き分けを引き分けとして数え、各対局の終わり方を示し
+ます (記録では &quot;anti-block&quot;、&quot;equal turns&quot;、&quot;repetition&quot;、&quot;no moves&quot;。記録は
+ルールも記します)。summary はルールの異なる記録を合計しません。</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>ルール：classic (既定) または tournament。tournament の手数の上限は --max-moves を指定しない限り 240 手 (best --help を参照)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>match と同じ (既定は classic)</translation>
+    </message>
+    <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from
 its point of the star; --seats names them in seat order (seat 0 at the bottom
 moves first, the turn goes round clockwise). The seats rotate in blocks of as
@@ -1099,10 +1161,6 @@ Best-Reply Search で、,search=paranoid ではパラノイド探索で探索し
     <message>
         <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
         <translation>--players N の対局のプレイヤー。席ごとに 1 人をカンマ区切りで指定します（H6,H6:1,H1）。各プレイヤーが各席に同じ回数座るよう席が回ります</translation>
-    </message>
-    <message>
-        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
-        <translation>3 人以上の対局のルール: classic（既定）または tournament。tournament は 3、4、6 人でそれぞれ 600、700、900 手の独自の手数制限を持ちます</translation>
     </message>
     <message>
         <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
@@ -1204,6 +1262,26 @@ Best-Reply Search で、,search=paranoid ではパラノイド探索で探索し
     <message>
         <source>Game in Progress : Yes</source>
         <translation>対局中：はい</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>プレイヤー%dの勝ち：ゴールの陣地が埋まりました (アンチブロック)</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>引き分け：両者が同じ手数でゴールの陣地を埋めました</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>引き分け：同じ局面が3回目になりました</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>引き分け：上限の %d 手に達しました</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>引き分け：プレイヤー%dは動けません</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,14 @@ the Hop Across team</source>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>下一局的规则：经典，或每局都会结束的锦标赛</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -458,6 +466,19 @@ Esc 把拿起的棋子放回去；Tab 在按钮之间切换。
     <message>
         <source>Displays version information.</source>
         <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>设置可选择下一局的规则：经典（默认），占满目标营地的一方获胜；或锦标赛，
+即电脑玩家评级榜的规则，每局都会结束：进入目标营地的棋子只能留在营地内，
+目标营地被占满且其中有对方棋子时也获胜（反阻挡），双方在相同回合数内完成、
+同一局面第三次出现、走满 240 步，或轮到走棋的一方无棋可走时，为和棋。</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1053,42 @@ quit 或输入结束会结束引擎。
         <translation>玩家，写法同 match（默认 %1）</translation>
     </message>
     <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 或 --p2 为 &apos;ccp:COMMAND&apos; 时，与一个使用 CCP 协议的外部引擎对弈（见
+&apos;chinesecheckers-cli ccp --help&apos;）：match 用 /bin/sh -c 启动 COMMAND，把轮到它
+走棋的每个局面交给它，用 go 并附上对方玩家的限制（层数、节点数和毫秒数）索要
+它的着法，再按 match 的规则判定。引擎若回答规则不允许的着法、无法读取的着法，
+或明明有棋可走却回答无着法，或中途结束，即判负：记为弃权，并记录其回答。
+
+--rules tournament 按锦标赛规则进行对局（见 best --help），除非 --max-moves
+另有指定，最多 240 步：对局也可能以反阻挡获胜结束，或以和棋结束（相同回合数、
+重复局面、步数上限或无棋可走）。输出把和棋计为和棋，并说明每局的结束方式
+（记录中为 &quot;anti-block&quot;、&quot;equal turns&quot;、&quot;repetition&quot;、&quot;no moves&quot;，记录注明其
+规则）；summary 拒绝合计不同规则的记录。</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>规则：classic（默认）或 tournament；未指定 --max-moves 时，tournament 自身的步数上限为 240 步（见 best --help）</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>同 match（默认 classic）</translation>
+    </message>
+    <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from
 its point of the star; --seats names them in seat order (seat 0 at the bottom
 moves first, the turn goes round clockwise). The seats rotate in blocks of as
@@ -1068,10 +1125,6 @@ H6:1 是只看一步的贪心玩家。--records 记录每局的座位和名次�
     <message>
         <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
         <translation>--players N 对局的玩家，每个座位一个，用逗号分隔（H6,H6:1,H1）；座位轮换，使每个玩家坐每个座位的次数相同</translation>
-    </message>
-    <message>
-        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
-        <translation>多于两人对局的规则：classic（默认）或 tournament，后者对 3、4、6 人分别有 600、700、900 步的上限</translation>
     </message>
     <message>
         <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
@@ -1173,6 +1226,26 @@ H6:1 是只看一步的贪心玩家。--records 记录每局的座位和名次�
     <message>
         <source>Game in Progress : Yes</source>
         <translation>对局进行中：是</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>玩家 %d 获胜：其目标营地已占满（反阻挡）</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>和棋：双方在相同回合数内占满了目标营地</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>和棋：同一局面第三次出现</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>和棋：已达到 %d 步的上限</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>和棋：玩家 %d 无棋可走</translation>
     </message>
 </context>
 </TS>

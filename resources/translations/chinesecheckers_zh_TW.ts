@@ -98,6 +98,14 @@ the Hop Across team</source>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
+    <message>
+        <source>Rules</source>
+        <translation>規則</translation>
+    </message>
+    <message>
+        <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
+        <translation>下一局的規則：經典，或每局都會結束的錦標賽</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -458,6 +466,19 @@ Esc 把拿起的棋子放回去；Tab 在按鈕之間切換。
     <message>
         <source>Displays version information.</source>
         <translation>顯示版本資訊。</translation>
+    </message>
+    <message>
+        <source>Configuration chooses the rules of the next game: Classic, the default,
+which a side wins by filling its goal point, or Tournament, the rules of
+the rating lists of computer players, under which every game ends: a
+piece in its goal point stays there, a full goal point with pieces of the
+other side among its own also wins (anti-block), and a game is drawn on
+equal turns, by a position that comes a third time, after 240 moves, or
+when the side to move cannot move.</source>
+        <translation>設定可選擇下一局的規則：經典（預設），占滿目標營地的一方獲勝；或錦標賽，
+即電腦玩家評級榜的規則，每局都會結束：進入目標營地的棋子只能留在營地內，
+目標營地被占滿且其中有對方棋子時也獲勝（反阻擋），雙方在相同回合數內完成、
+同一局面第三次出現、走滿 240 步，或輪到走棋的一方無棋可走時，為和棋。</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1054,42 @@ quit 或輸入結束會結束引擎。
         <translation>玩家，寫法同 match（預設 %1）</translation>
     </message>
     <message>
+        <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
+&apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
+hands it every position it is to move in, asks for its move with go and the
+limits of the other player (its plies, nodes and milliseconds), and judges
+the move by the match&apos;s rules. An engine that answers a move the rules do
+not allow, a move that cannot be read or no move while it has one, or that
+ends, loses the game: a forfeit, recorded with its answer.
+
+--rules tournament plays the games under the Tournament rules (see best
+--help), 240 moves at most unless --max-moves says otherwise: a game also
+ends in an anti-block win or in a draw, by equal turns, by repetition, by
+the move limit or without a move. The outputs count the draws as draws and
+say how each game ended (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;,
+&quot;no moves&quot; in the records, which name their rules); summary refuses to
+add up records of different rules.</source>
+        <translation>--p1 或 --p2 為 &apos;ccp:COMMAND&apos; 時，與一個使用 CCP 協定的外部引擎對弈（見
+&apos;chinesecheckers-cli ccp --help&apos;）：match 用 /bin/sh -c 啟動 COMMAND，把輪到它
+走棋的每個局面交給它，用 go 並附上對方玩家的限制（層數、節點數和毫秒數）索取
+它的著法，再依 match 的規則判定。引擎若回答規則不允許的著法、無法讀取的著法，
+或明明有棋可走卻回答無著法，或中途結束，即判負：記為棄權，並記錄其回答。
+
+--rules tournament 依錦標賽規則進行對局（見 best --help），除非 --max-moves
+另有指定，最多 240 步：對局也可能以反阻擋獲勝結束，或以和棋結束（相同回合數、
+重複局面、步數上限或無棋可走）。輸出把和棋計為和棋，並說明每局的結束方式
+（記錄中為 &quot;anti-block&quot;、&quot;equal turns&quot;、&quot;repetition&quot;、&quot;no moves&quot;，記錄註明其
+規則）；summary 拒絕合計不同規則的記錄。</translation>
+    </message>
+    <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>規則：classic（預設）或 tournament；未指定 --max-moves 時，tournament 自身的步數上限為 240 步（見 best --help）</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>同 match（預設 classic）</translation>
+    </message>
+    <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from
 its point of the star; --seats names them in seat order (seat 0 at the bottom
 moves first, the turn goes round clockwise). The seats rotate in blocks of as
@@ -1069,10 +1126,6 @@ H6:1 是只看一步的貪婪玩家。--records 記錄每局的座位和名次�
     <message>
         <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
         <translation>--players N 對局的玩家，每個座位一位，以逗號分隔（H6,H6:1,H1）；座位輪換，使每位玩家坐每個座位的次數相同</translation>
-    </message>
-    <message>
-        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
-        <translation>多於兩人對局的規則：classic（預設）或 tournament，後者對 3、4、6 人分別有 600、700、900 步的上限</translation>
     </message>
     <message>
         <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
@@ -1174,6 +1227,26 @@ H6:1 是只看一步的貪婪玩家。--records 記錄每局的座位和名次�
     <message>
         <source>Game in Progress : Yes</source>
         <translation>對局進行中：是</translation>
+    </message>
+    <message>
+        <source>Player %d wins: its goal is full (anti-block)</source>
+        <translation>玩家 %d 獲勝：其目標營地已占滿（反阻擋）</translation>
+    </message>
+    <message>
+        <source>Draw: both sides filled their goals on equal turns</source>
+        <translation>和棋：雙方在相同回合數內占滿了目標營地</translation>
+    </message>
+    <message>
+        <source>Draw: the same position came a third time</source>
+        <translation>和棋：同一局面第三次出現</translation>
+    </message>
+    <message>
+        <source>Draw: the limit of %d moves is reached</source>
+        <translation>和棋：已達到 %d 步的上限</translation>
+    </message>
+    <message>
+        <source>Draw: Player %d cannot move</source>
+        <translation>和棋：玩家 %d 無棋可走</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,8 @@ private slots:
             {"plies2", 320, 216, 41, 21, "3"},
             {"Label3", 312, 264, 0, 0, "No. of blinks"},
             {"noofblinks", 391, 260, 42, 21, "3"},
+            {"Label9", 25, 264, 0, 0, "Rules"},
+            {"rules", 78, 260, 145, 21, nullptr},
             {"OKBtn", 119, 308, 75, 25, "OK"},
             {"CancelBtn", 223, 308, 75, 25, "Cancel"},
         });
@@ -195,7 +197,7 @@ private slots:
                  QStringList({"OKBtn", "CancelBtn", "player1", "player2", "noofblinks",
                               "heuristic1", "heuristic2", "optmovegen1", "optmovegen2",
                               "plies1", "plies2", "sortmoves1", "sortmoves2",
-                              "bestmovefirst1", "bestmovefirst2"}));
+                              "bestmovefirst1", "bestmovefirst2", "rules"}));
         QVERIFY(ConfigDlg->ui->OKBtn->isDefault());
 
         const QStringList heuristics{"H1 : Random", "H2 : Vertical", "H3 : H2 + Horizontal",
