@@ -3,6 +3,7 @@
 // command line asks for.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "matchrun.h"
 #include "openings.h"
 #include "overflows.h"
+#include "seatmatch.h"
 
 namespace {
 
@@ -46,6 +48,23 @@ const char description[] =
                              "  ,distance=N ,home=N ,lag=N ,walled=N\n"
                              "            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)\n"
                              "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250");
+
+const char seatsfooter[] = QT_TRANSLATE_NOOP(
+    "cli", "With --players 3, 4 or 6 each game has that many players, each starting from\n"
+           "its point of the star; --seats names them in seat order (seat 0 at the bottom\n"
+           "moves first, the turn goes round clockwise). The seats rotate in blocks of as\n"
+           "many games as players, each player sitting in every seat once a block, all\n"
+           "from the block's opening: one random move a seat, or --random-opening K. A\n"
+           "player that fills its goal takes the next place; the game ends when one is\n"
+           "left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under\n"
+           "tournament rules their own limit, and repetition), where the players without a\n"
+           "place rank by their distance to their goals. Each game gives its places; the\n"
+           "summary gives per player the count of each place, the first-place rate and\n"
+           "the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,\n"
+           "0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two\n"
+           "players only; H6 searches such games by Best-Reply Search, or with\n"
+           ",search=paranoid by paranoid search, and H6:1 is the greedy one-move player.\n"
+           "--records names the seats and places of every game, which summary replays.");
 
 // %1: the number of openings of the suite, %2: their moves.
 const char footer[] =
@@ -119,7 +138,52 @@ struct matchoptions {
     std::string sprttext;
     sprtsetup sprt;
     bool usesprt = false;
+    // Games of more than two players: their setup, from --players and
+    // --seats.
+    int players = 2;
+    std::vector<std::string> seatnames;
+    seatsetup seats;
 };
+
+// The players of --seats: notations joined by commas, each starting with
+// H and its digit, so that the commas inside a notation ("H6:3,nodes=5")
+// stay with it.
+std::vector<std::string> splitseats(const std::string &text)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const bool head = word.size() >= 2 && (word[0] == 'H' || word[0] == 'h') && word[1] >= '0' && word[1] <= '9';
+        if (head || names.empty())
+            names.push_back(word);
+        else
+            names.back() += "," + word;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return names;
+}
+
+// A match of more than two players, with the records when asked for.
+int playseats(const matchoptions &o, standardoutput &out)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> records(nullptr, std::fclose);
+    if (!o.recordspath.empty()) {
+        records.reset(std::fopen(o.recordspath.c_str(), "w"));
+        if (!records)
+            return streamfailure("match", "write", "'" + o.recordspath + "'", errno);
+    }
+    seatsetup s = o.seats;
+    s.base = o.setup;
+    const bool played =
+        runseatmatch(s, o.games, o.jobs, stdout, records.get(), [&out] { return !out.failed(); }).has_value();
+    if (records && (std::fflush(records.get()) != 0 || std::ferror(records.get())))
+        return streamfailure("match", "write", "'" + o.recordspath + "'", errno);
+    return played ? exitok : exitfailed;
+}
 
 // The match on the terminal: how far it has got, on standard error, one
 // line rewritten when standard error is a terminal; and a game's report of
@@ -191,6 +255,8 @@ private:
 
 int play(const matchoptions &o, standardoutput &out)
 {
+    if (o.players > 2)
+        return playseats(o, out);
     writefailure failure;
     const auto formats =
         makeoutputs({.json = o.json, .csv = o.csvpath, .records = o.recordspath}, stdout, failure);
@@ -248,7 +314,7 @@ command addmatch(CLI::App &tool)
     match->footer(translated(description, {std::to_string(maxplies), playerstext(speedoptions()[0].caption),
                                            playerstext(speedoptions()[1].caption), playerstext(speedoptions()[2].caption)}) +
                   "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}) +
-                  "\n\n" + translated(enginesandrules));
+                  "\n\n" + translated(enginesandrules) + "\n\n" + translated(seatsfooter));
 
     const auto addside = [&](const std::string &name, int k, const std::string &help) {
         return match
@@ -259,13 +325,26 @@ command addmatch(CLI::App &tool)
                     matchsetup unused;
                     return setplayer(unused, 0, text);
                 },
-                "PLAYER"))
-            ->required();
+                "PLAYER"));
     };
-    addside("--p1", 0,
-            translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair")));
-    addside("--p2", 1,
-            translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair")));
+    // Required for two players, in the callback: more take --seats.
+    CLI::Option *sides[] = {
+        addside("--p1", 0,
+                translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair"))),
+        addside("--p2", 1,
+                translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair"))),
+    };
+    addnumber(*match, "--players", o->players,
+              translated(QT_TRANSLATE_NOOP("cli", "players in each game: 2 (the default), 3, 4 or 6; with more than "
+                                                  "two, --seats names them, or each seat gets the game's Expert (H6)")))
+        ->check(CLI::IsMember({2, 3, 4, 6}));
+    match
+        ->add_option_function<std::string>(
+            "--seats", [o](const std::string &text) { o->seatnames = splitseats(text); },
+            translated(QT_TRANSLATE_NOOP(
+                "cli", "the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats "
+                       "rotate so that each sits in every seat equally often")))
+        ->type_name("PLAYER,...");
     auto rules = std::make_shared<gamerules>();
     addrules(*match, *rules,
              translated(QT_TRANSLATE_NOOP("cli", "the rules: classic (the default) or tournament, whose own move "
@@ -319,11 +398,56 @@ command addmatch(CLI::App &tool)
     };
     for (CLI::Option *option : options)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    match->callback([o, rules, maxmoves] {
+    match->callback([o, rules, maxmoves, sides] {
         matchsetup &m = o->setup;
-        m.profile = rules->profile;
-        if (maxmoves->count() == 0 && rules->maxplies > 0)
-            m.maxmoves = rules->maxplies;
+        if (o->players == 2) {
+            if (o->seatnames.size() == 2) {
+                for (int k = 0; k < 2; ++k) {
+                    const std::string error = setplayer(m, k, o->seatnames[k]);
+                    if (!error.empty())
+                        throw CLI::ValidationError("--seats", error);
+                }
+            } else if (!o->seatnames.empty()) {
+                throw CLI::ValidationError("--seats", "names one player a seat: 2 for --players 2");
+            } else {
+                for (CLI::Option *side : sides)
+                    if (side->count() == 0)
+                        throw CLI::RequiredError(side->get_name());
+            }
+            m.profile = rules->profile;
+            if (maxmoves->count() == 0 && rules->maxplies > 0)
+                m.maxmoves = rules->maxplies;
+        } else {
+            seatsetup &s = o->seats;
+            s.players = o->players;
+            s.profile = rules->profile;
+            if (!o->seatnames.empty() && static_cast<int>(o->seatnames.size()) != s.players)
+                throw CLI::ValidationError("--seats", "names one player a seat: " + std::to_string(s.players) +
+                                                          " for --players " + std::to_string(s.players));
+            for (int k = 0; k < s.players; ++k) {
+                playersettings p{.heuristic = playerkind::expert};
+                if (!o->seatnames.empty()) {
+                    std::string error;
+                    const auto read = parseplayer(o->seatnames[k], error);
+                    if (!read)
+                        throw CLI::ValidationError("--seats", error);
+                    p = *read;
+                }
+                if (!playsplayers(p.heuristic, s.players))
+                    throw CLI::ValidationError("--seats", "'" + o->seatnames[k] +
+                                                              "' plays two-player games only (H1 and H6 play any)");
+                s.entrants.push_back(p);
+            }
+            for (CLI::Option *side : sides)
+                if (side->count())
+                    throw CLI::ValidationError(side->get_name(), "is for two players; --seats names more");
+            if (o->json || !o->csvpath.empty() || !o->sprttext.empty())
+                throw CLI::ValidationError("--players", "more than two players take neither --json, --csv nor --sprt");
+            // A classic game of many players takes longer than two players';
+            // the Tournament profile has limits of its own.
+            if (maxmoves->count() == 0)
+                m.maxmoves = rulesof(ruleprofile::tournament, s.players).maxplies;
+        }
         if (m.openingplies >= m.maxmoves)
             throw CLI::ValidationError("--random-opening",
                                        "(" + std::to_string(m.openingplies) +

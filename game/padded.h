@@ -222,6 +222,11 @@ inline constexpr locktable goallocks = [] {
     return t;
 }();
 
+// The same for the pieces going to any point of the star (seats.h), by
+// goal point: its step and its jump masks, indexed by padded cell.
+const unsigned char *pointlocksteps(int goal);
+const unsigned char *pointlockjumps(int goal);
+
 // A board under goal locking: a piece on a cell of its goal camp, whether
 // it stands there or a chain of jumps has brought it there, steps and
 // jumps only into that camp. The masks are indexed as board indexes its

@@ -7,10 +7,26 @@
 
 #include "bounds.h"
 #include "expert.h"
+#include "multisearch.h"
 #include "rules.h"
 #include "search.h"
 
 namespace {
+
+// A choice from the search of games of more than two players.
+choice fromseats(const multi::result &r, const std::atomic<bool> &stop)
+{
+    choice c;
+    c.nodes = r.nodes;
+    c.depth = r.depth;
+    c.score = r.score;
+    c.stopped = stop.load(std::memory_order_relaxed);
+    if (c.stopped)
+        c.sofar = r.move;
+    else
+        c.move = r.move;
+    return c;
+}
 
 // "H1 : Random": any legal move, drawn from the game's random numbers.
 class randomplayer : public player {
@@ -31,7 +47,7 @@ private:
     static piecemove randommove(const game &g, std::mt19937 &gen)
     {
         const char *board = g.board289();
-        const char side = sideletter(g.currentplayer());
+        const char side = seatletter(g.players(), g.currentplayer());
         int pieces[10];
         int npieces = 0;
         for (int i = 0; i < boardsize && npieces < 10; ++i)
@@ -67,6 +83,12 @@ public:
 
     choice choose(const game &g, const searchlimits &limits, std::mt19937 &, const std::atomic<bool> &stop) override
     {
+        if (g.players() > 2) {
+            // Two-player heuristics: in a larger game the greedy move.
+            if (!greedy)
+                greedy = std::make_unique<multi::search>(10);
+            return fromseats(greedy->choose(g, {.depth = 1, .forwardonly = settings().optmovegen}, &stop), stop);
+        }
         playersettings active = settings();
         if (limits.depth > 0)
             active.plies = limits.depth;
@@ -86,6 +108,7 @@ public:
 
 private:
     searcher engine;
+    std::unique_ptr<multi::search> greedy;
 };
 
 // "H6 : Expert": its own search, deepening within the limits, keeping its
@@ -97,6 +120,19 @@ public:
 
     choice choose(const game &g, const searchlimits &limits, std::mt19937 &, const std::atomic<bool> &stop) override
     {
+        if (g.players() > 2) {
+            if (!seats) {
+                seats = std::make_unique<multi::search>();
+                seats->eval = settings().weights;
+            }
+            const multi::limits l{.depth = limits.depth,
+                                  .nodes = limits.nodes,
+                                  .millis = limits.millis,
+                                  .how = settings().search == seatsearch::paranoid ? multi::method::paranoid
+                                                                                   : multi::method::brs,
+                                  .forwardonly = settings().optmovegen};
+            return fromseats(seats->choose(g, l, &stop), stop);
+        }
         const expert::limits l{.depth = limits.depth,
                                .nodes = limits.nodes,
                                .millis = limits.millis,
@@ -116,6 +152,8 @@ public:
 
 private:
     expert::search engine;
+    // Made for the first game of more than two players.
+    std::unique_ptr<multi::search> seats;
 };
 
 template <class kind>
@@ -144,6 +182,13 @@ constexpr speedoption options[] = {
 };
 
 } // namespace
+
+bool playsplayers(playerkind kind, int players)
+{
+    if (!validplayercount(players))
+        return false;
+    return players == 2 || kind == playerkind::random || kind == playerkind::expert;
+}
 
 std::span<const speedoption> speedoptions()
 {
@@ -293,6 +338,15 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         const std::string_view word = rest.substr(0, next);
         rest = next == std::string_view::npos ? "" : rest.substr(next);
         const auto equals = word.find('=');
+        if (word.starts_with("search=")) {
+            if (!kind->expertwords)
+                return fail("only H6 takes search=brs or search=paranoid");
+            const std::string_view how = word.substr(equals + 1);
+            if (how != "brs" && how != "paranoid")
+                return fail("search must be brs or paranoid");
+            p.search = how == "paranoid" ? seatsearch::paranoid : seatsearch::brs;
+            continue;
+        }
         if (equals != std::string_view::npos) {
             const std::string_view name = word.substr(0, equals);
             const auto l = std::find_if(std::begin(expertwords), std::end(expertwords),
@@ -311,7 +365,8 @@ std::optional<playersettings> parseplayer(std::string_view text, std::string &er
         if (w == std::end(options)) {
             std::string why = "unknown option '";
             why += word;
-            why += "' (options are noopt, nosort, nobest; for H6 also ms=N, nodes=N and the weights)";
+            why += "' (options are noopt, nosort, nobest; for H6 also ms=N, nodes=N, the weights and "
+                   "search=brs or search=paranoid)";
             return fail(why);
         }
         p.*w->flag = word == w->on;
@@ -340,5 +395,7 @@ std::string playername(const playersettings &p)
             name += '=';
             name += std::to_string(w.get(p));
         }
+    if (p.search == seatsearch::paranoid)
+        name += ",search=paranoid";
     return name;
 }

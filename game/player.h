@@ -54,6 +54,10 @@ const kindinfo &kindof(playerkind kind);
 int settingof(playerkind kind);
 std::optional<playerkind> kindofsetting(int setting);
 
+// Whether a kind plays games of players (2, 3, 4 or 6): the random player
+// and the Expert every count, the classic heuristics (H2 to H5) two only.
+bool playsplayers(playerkind kind, int players);
+
 // The three speed options of a classic search, as the notation writes them
 // ("noopt") and the dialog shows them ("Optimize Movegen", translated in
 // playerscontext).

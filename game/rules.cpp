@@ -6,6 +6,7 @@
 
 #include "board.h"
 #include "padded.h"
+#include "seats.h"
 #include "texts.h"
 
 namespace {
@@ -58,12 +59,67 @@ struct bytemap {
 // The moves of the piece on start as the rules let it move: under goal
 // locking, the masks of its side (the side of its letter) at the board's
 // unpadded indices.
+// Goal locking of the pieces of every point, by goal point and padded
+// cell, as engine::goallocks has it for the two-player sides.
+struct pointlocktable {
+    unsigned char step[starpoints][engine::paddedsize];
+    unsigned char jump[starpoints][engine::paddedsize];
+};
+
+const pointlocktable &pointlocks()
+{
+    static const pointlocktable t = [] {
+        pointlocktable t{};
+        for (int g = 0; g < starpoints; ++g) {
+            bool in[engine::paddedsize] = {};
+            for (const int c : campof(g))
+                in[engine::padded(c)] = true;
+            for (int p = 0; p < engine::paddedsize; ++p) {
+                t.step[g][p] = t.jump[g][p] = 63;
+                if (!in[p])
+                    continue;
+                t.step[g][p] = t.jump[g][p] = 0;
+                for (int k = 0; k < 6; ++k) {
+                    const int s = p + offsets[k], j = p + 2 * offsets[k];
+                    t.step[g][p] |= static_cast<unsigned char>((s >= 0 && s < engine::paddedsize && in[s]) << k);
+                    t.jump[g][p] |= static_cast<unsigned char>((j >= 0 && j < engine::paddedsize && in[j]) << k);
+                }
+            }
+        }
+        return t;
+    }();
+    return t;
+}
+
+} // namespace
+
+const unsigned char *engine::pointlocksteps(int goal)
+{
+    return pointlocks().step[goal];
+}
+
+const unsigned char *engine::pointlockjumps(int goal)
+{
+    return pointlocks().jump[goal];
+}
+
+namespace {
+
 template <class use>
 auto withrules(const char *board, int start, const gamerules &rules, use &&f)
 {
     const boardview b{board};
-    if (!rules.goallocking || (board[start] != 'o' && board[start] != 'r'))
+    if (!rules.goallocking)
         return f(b);
+    if (board[start] != 'o' && board[start] != 'r') {
+        // The pieces of the other points of a game of more than two.
+        const int point = pointofletter(board[start]);
+        if (point < 0)
+            return f(b);
+        const int goal = goalpoint(point);
+        return f(engine::goallocked<boardview>{b, engine::pointlocksteps(goal) + engine::margin,
+                                               engine::pointlockjumps(goal) + engine::margin});
+    }
     const int side = sideindex(board[start]);
     return f(engine::goallocked<boardview>{b, engine::goallocks.step[side] + engine::margin,
                                            engine::goallocks.jump[side] + engine::margin});
@@ -95,9 +151,13 @@ const profileinfo &profileof(ruleprofile profile)
                          [profile](const profileinfo &p) { return p.profile == profile; });
 }
 
-gamerules rulesof(ruleprofile profile)
+gamerules rulesof(ruleprofile profile, int players)
 {
-    return profileof(profile).rules;
+    gamerules r = profileof(profile).rules;
+    // The public multi-player profiles' limits.
+    if (r.maxplies > 0 && players > 2)
+        r.maxplies = players == 3 ? 600 : players == 4 ? 700 : 900;
+    return r;
 }
 
 std::optional<ruleprofile> parseprofile(std::string_view notation)
@@ -192,6 +252,26 @@ bool hasblockedgoal(const char *board, char side)
 {
     const int(&goal)[10] = goalof(side);
     const int mine = engine::campcount(board, goal, side), theirs = engine::campcount(board, goal, opponent(side));
+    return mine + theirs == 10 && mine > 0 && theirs > 0;
+}
+
+bool hasfilledgoalof(const char *board, int point)
+{
+    const char letter = pointletter(point);
+    for (const int i : campof(goalpoint(point)))
+        if (board[i] != letter)
+            return false;
+    return true;
+}
+
+bool hasblockedgoalof(const char *board, int point)
+{
+    const char letter = pointletter(point);
+    int mine = 0, theirs = 0;
+    for (const int i : campof(goalpoint(point))) {
+        mine += board[i] == letter;
+        theirs += board[i] != letter && board[i] != 'c';
+    }
     return mine + theirs == 10 && mine > 0 && theirs > 0;
 }
 

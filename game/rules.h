@@ -54,8 +54,10 @@ struct profileinfo {
 // Every profile, Classic first.
 std::span<const profileinfo> ruleprofiles();
 const profileinfo &profileof(ruleprofile profile);
-// The rules of a profile, as the table gives them.
-gamerules rulesof(ruleprofile profile);
+// The rules of a profile, as the table gives them, for a game of players:
+// the Tournament profile's move limit is 240 plies for two, 600 for three,
+// 700 for four and 900 for six.
+gamerules rulesof(ruleprofile profile, int players = 2);
 // The profile a notation names ("classic", "tournament", in either case);
 // nothing for any other text.
 std::optional<ruleprofile> parseprofile(std::string_view notation);
@@ -87,6 +89,12 @@ bool hasfilledgoal(const char *board, char side);
 // True when every hole of side's goal camp is occupied, at least one by a
 // piece of side and one by the opponent: the anti-block win.
 bool hasblockedgoal(const char *board, char side);
+
+// The same for the pieces of any point of the star (seats.h), by the
+// letter of its pieces: its goal camp filled with them; its goal camp full,
+// at least one hole held by them and one by another point's pieces.
+bool hasfilledgoalof(const char *board, int point);
+bool hasblockedgoalof(const char *board, int point);
 
 // True when side has a legal move under rules that fills its goal camp.
 bool cancomplete(const char *board, char side, const gamerules &rules);

@@ -21,6 +21,10 @@ struct evalweights {
     bool operator==(const evalweights &) const = default;
 };
 
+// The Expert's search in games of more than two players: Best-Reply
+// Search or paranoid search.
+enum class seatsearch { brs, paranoid };
+
 struct playersettings {
     playerkind heuristic = playerkind::split;
     int plies = 3;
@@ -32,6 +36,7 @@ struct playersettings {
     int millis = 0;
     nodecount nodes = 0;
     evalweights weights{}; // the Expert's only
+    seatsearch search = seatsearch::brs; // the Expert's only, with more than two players
 
     bool operator==(const playersettings &) const = default;
 };

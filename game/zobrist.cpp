@@ -1,5 +1,7 @@
 #include "zobrist.h"
 
+#include "seats.h"
+
 namespace engine {
 
 const zobristkeys &keys()
@@ -22,6 +24,43 @@ const zobristkeys &keys()
         return t;
     }();
     return table;
+}
+
+namespace {
+
+std::uint64_t splitmix(std::uint64_t &x)
+{
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+const seatkeys &seatkeytable()
+{
+    static const seatkeys table = [] {
+        seatkeys t{};
+        std::uint64_t x = 0x5eed5eed5eed5eedull;
+        for (auto &point : t.piece)
+            for (auto &k : point)
+                k = splitmix(x);
+        for (auto &k : t.tomove)
+            k = splitmix(x);
+        return t;
+    }();
+    return table;
+}
+
+zobrist seatkeyof(const char *board, int seat)
+{
+    const seatkeys &z = seatkeytable();
+    zobrist key = z.tomove[seat];
+    for (int i = 0; i < boardsize; ++i)
+        if (const int p = pointofletter(board[i]); p >= 0)
+            key ^= z.piece[p][i];
+    return key;
 }
 
 zobrist keyof(const char *board, int side)

@@ -23,6 +23,18 @@ const zobristkeys &keys();
 // Key of a 289-letter board with side (0 'o', 1 'r') to move.
 zobrist keyof(const char *board, int side);
 
+// The keys of games of more than two players: every point's pieces have
+// keys of their own, by unpadded cell, and so has every seat to move.
+struct seatkeys {
+    zobrist piece[6][boardsize];
+    zobrist tomove[6];
+};
+const seatkeys &seatkeytable();
+
+// Key of a 289-letter board of a game of more than two players with seat
+// to move.
+zobrist seatkeyof(const char *board, int seat);
+
 // A position with its key and the side to move: play and unplay move a
 // piece of the side to move and pass the turn, keeping the key.
 struct keyedposition {
