@@ -16,6 +16,9 @@ void gamemodel::newgame()
 {
     history.clear();
     current = gamestate();
+    // Two players keep the game they always had; more sit round the star.
+    if (settings.playercount != 2 && validplayercount(settings.playercount))
+        current.game = ::game(settings.playercount, current.game.rules());
     current.gameinprogress = true;
 }
 
@@ -60,7 +63,7 @@ std::optional<turnrecord> gamemodel::undo()
 
 void gamemodel::hint()
 {
-    playersettings mine = settings.players[current.currentplayer()];
+    playersettings mine = seatplayer(settings, current.currentplayer(), current.game.players());
     if (mine.heuristic == playerkind::random)
         mine.heuristic = playerkind::split;
     hintthinker->think(current.game, mine, limitsof(mine, gamemillis), randomgen);

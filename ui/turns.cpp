@@ -39,8 +39,7 @@ void turncontroller::choosehole(int cell)
         if (view.marked(cell)) {
             model.humanmoved();
             view.clearmarks();
-            state.game.play({clicks.fromcell, cell});
-            state.moved = true;
+            playmove(state, {clicks.fromcell, cell});
             clicks.pieceselected = false;
             window.setstatus(formatted(tr("Player %d move over"), playernumber(state.currentplayer())));
             // The move is made: no further choice counts until the next human turn.
@@ -59,7 +58,15 @@ void turncontroller::choosehole(int cell)
         return;
     }
     char map[boardsize];
-    findmoves(state.cells().data(), cell, map);
+    if (state.game.players() == 2) {
+        findmoves(state.cells().data(), cell, map);
+    } else {
+        // The game's own moves: its rules know every seat's goal.
+        std::fill(std::begin(map), std::end(map), 0);
+        for (const piecemove m : state.game.legalmoves())
+            if (m.from == cell)
+                map[m.to] = 1;
+    }
     view.setmarks(map);
     clicks.fromcell = cell;
     window.setstatus(formatted(tr("Player %d Second Move"), playernumber(state.currentplayer())));
@@ -97,10 +104,17 @@ void turncontroller::passturn(int player)
         state.moved = false;
         return;
     }
-    // The window's rules end a game only with a winner.
-    const int winner = end.winner >= 0 ? end.winner : player;
     gametimer.stop();
     state.gameinprogress = false;
+    if (state.game.players() > 2) {
+        // The places decide it; the first is the winner.
+        const int first = end.places.empty() ? player : end.places.front();
+        window.setgamestate(formatted(tr("Player %d wins !!"), playernumber(first)));
+        window.showplaces(end.places);
+        return;
+    }
+    // The window's rules end a game only with a winner.
+    const int winner = end.winner >= 0 ? end.winner : player;
     window.setgamestate(winner == 0 ? tr("Player 1 Wins !!") : tr("Player 2 wins !!"));
     window.showresult(winner == 0 ? gameresult::player1won : gameresult::player2won);
 }
@@ -110,14 +124,14 @@ void turncontroller::passturn(int player)
 void turncontroller::startcomputerturn(int player)
 {
     gamestate &state = model.state();
-    state.computerpiece = sideletter(player);
+    state.computerpiece = state.letterof(player);
     gametimer.stop();
     window.setstatus(formatted(tr("Computer Player %d Thinking"), playernumber(player)));
     boxshown = false;
     waiting.reset();
     before = model.record(clicks, window.statstexts());
     current = phase::thinking;
-    const playersettings &settings = model.settings.players[player];
+    const playersettings settings = seatplayer(model.settings, player, state.game.players());
     computer.think(state.game, settings, limitsof(settings, gamemillis), model.randomgen);
 }
 
@@ -157,7 +171,7 @@ void turncontroller::blinkfinished()
         return;
     gamestate &state = model.state();
     countcomputermove(state, movetime);
-    const int k = sideindex(state.computerpiece);
+    const int k = state.seatof(state.computerpiece);
     window.showstats(state.computerpiece, state.nodes, state.totalnodes[k], state.movecount[k], state.movetime,
                      state.totaltime[k]);
     model.computermoved(before);
@@ -222,7 +236,7 @@ void turncontroller::endhumanturn()
 void turncontroller::openhumanturn(int player)
 {
     clicks.acceptclicks = true;
-    model.state().humanpiece = sideletter(player);
+    model.state().humanpiece = model.state().letterof(player);
     window.setstatus(formatted(tr("Player %d First Move"), playernumber(player)));
     model.beginturn(clicks, window.statstexts());
 }
@@ -241,7 +255,9 @@ void turncontroller::undo()
         return;
     const gamestate &state = model.state();
     const bool turnopen = state.gameinprogress && clicks.acceptclicks;
-    const bool won = !state.gameinprogress && (!model.settings.computerplays(0) || !model.settings.computerplays(1));
+    bool won = false;
+    for (int seat = 0; seat < state.game.players(); seat++)
+        won = won || (!state.gameinprogress && !model.settings.computerplays(seat));
     if (!turnopen && !won)
         return;
     const bool wasover = !state.gameinprogress;
@@ -325,6 +341,7 @@ void turncontroller::newgame()
     window.paintboard();
     window.setgamestate(tr("Game in Progress : Yes"));
     window.showresult(gameresult::inprogress);
+    window.showseats(model.state().game.players());
     gametimer.start();
     window.showplayers(model.settings);
 }
@@ -439,6 +456,11 @@ void turncontroller::close()
 char turncontroller::shownat(int cell) const
 {
     return view.marked(cell) ? 'm' : model.state().cells()[cell];
+}
+
+int turncontroller::playercount() const
+{
+    return model.state().game.players();
 }
 
 int turncontroller::cursorcell() const

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,10 @@ public:
     virtual void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                            int totaltime) = 0;
     virtual void showresult(gameresult result) = 0;
+    // The places at the end of a game of more than two, first place first.
+    virtual void showplaces(const std::vector<int> &places) = 0;
+    // A game of players begins: the seats' names around the board.
+    virtual void showseats(int players) = 0;
     // The commentary's statistics texts, to put back as they were.
     virtual QStringList statstexts() const = 0;
     virtual void setstatstexts(const QStringList &texts) = 0;
@@ -96,6 +101,7 @@ public:
 
     // What the board shows a screen reader.
     char shownat(int cell) const override;
+    int playercount() const override;
     int cursorcell() const override;
     int pickedup() const override;
 
