@@ -98,6 +98,38 @@ Hop-Across-Team</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>Wie viele spielen: zwei, drei, vier oder sechs.</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>Den Platz wählen, dessen Einstellungen die linke Spalte zeigt.</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 bis H5 spielen nur Partien zu zweit.</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>Spieler %1: Computer</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>Spieler %1: Mensch</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -168,6 +200,10 @@ Hop-Across-Team</translation>
     <message>
         <source>Unable to open help file %1</source>
         <translation>Die Hilfedatei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -300,6 +336,34 @@ Hop-Across-Team</translation>
         <source>Average Time : %d</source>
         <translation>Ø Zeit : %d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>1. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>2. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>3. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>4. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>5. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>6. Platz: Spieler %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -326,6 +390,10 @@ Hop-Across-Team</translation>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>Reihe %1, Loch %2: %3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>Stein von Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1247,10 @@ Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Spiel läuft : Ja</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>Spieler %d gewinnt !!</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,38 @@ el equipo Hop Across</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>Cuántos juegan: dos, tres, cuatro o seis.</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Puestos</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>Elegir el puesto cuyos ajustes muestra la columna izquierda.</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 a H5 solo juegan partidas de dos.</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>Jugador %1: ordenador</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>Jugador %1: humano</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -168,6 +200,10 @@ el equipo Hop Across</translation>
     <message>
         <source>Unable to open help file %1</source>
         <translation>No se puede abrir el archivo de ayuda %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
     </message>
 </context>
 <context>
@@ -300,6 +336,34 @@ el equipo Hop Across</translation>
         <source>Average Time : %d</source>
         <translation>Tiempo medio : %d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>1.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>2.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>3.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>4.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>5.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>6.º: jugador %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -326,6 +390,10 @@ el equipo Hop Across</translation>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>Fila %1, agujero %2: %3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>ficha del jugador %1</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1248,10 @@ Una conversación (&gt; al motor, &lt; de él):</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Partida en curso : sí</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>¡¡Gana el jugador %d!!</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,38 @@ l&apos;équipe Hop Across</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>Combien jouent : deux, trois, quatre ou six.</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>Choisir la place dont la colonne de gauche montre les réglages.</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 à H5 ne jouent qu'à deux joueurs.</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>Joueur %1 : ordinateur</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>Joueur %1 : humain</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -168,6 +200,10 @@ l&apos;équipe Hop Across</translation>
     <message>
         <source>Unable to open help file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
     </message>
 </context>
 <context>
@@ -300,6 +336,34 @@ l&apos;équipe Hop Across</translation>
         <source>Average Time : %d</source>
         <translation>Temps moyen : %d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>1er : joueur %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>2e : joueur %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>3e : joueur %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>4e : joueur %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>5e : joueur %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>6e : joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -326,6 +390,10 @@ l&apos;équipe Hop Across</translation>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>Rangée %1, trou %2 : %3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>pion du joueur %1</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1246,10 @@ Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
     <message>
         <source>Game in Progress : Yes</source>
         <translation>Partie en cours : oui</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>Joueur %d gagne !!</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,38 @@ the Hop Across team</source>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>玩家數</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>幾人對局：二、三、四或六人。</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>座位</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>選擇左欄顯示其設定的座位。</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 至 H5 只用於兩人對局。</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>玩家 %1：電腦</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>玩家 %1：真人</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -168,6 +200,10 @@ the Hop Across team</source>
     <message>
         <source>Unable to open help file %1</source>
         <translation>無法開啟說明檔 %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
     </message>
 </context>
 <context>
@@ -300,6 +336,34 @@ the Hop Across team</source>
         <source>Average Time : %d</source>
         <translation>平均時間：%d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>第1名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>第2名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>第3名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>第4名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>第5名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>第6名：玩家 %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -326,6 +390,10 @@ the Hop Across team</source>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>第 %1 行，第 %2 孔：%3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>玩家 %1 的棋子</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1196,10 @@ quit 或輸入結束會結束引擎。
     <message>
         <source>Game in Progress : Yes</source>
         <translation>對局進行中：是</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>玩家 %d 獲勝！！</translation>
     </message>
 </context>
 </TS>
