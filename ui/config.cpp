@@ -83,6 +83,7 @@ TConfigDlg::TConfigDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     ui->noofblinks->setValidator(new rangevalidator(0, maxblinks, ui->noofblinks));
     // The first control in tab order has the focus when the dialog opens.
     ui->OKBtn->setFocus();
+    designedheading = ui->Label8->pos();
     // The number of players, and the seats' list for more than two.
     for (int n = 2; n <= maxseats; n++)
         if (validplayercount(n))
@@ -241,6 +242,9 @@ void TConfigDlg::showplayers(int count)
         nameseats();
     }
     ui->Label1->adjustSize();
+    // The heading of the speed options keeps clear of the seats' list.
+    ui->Label8->move(two ? designedheading : QPoint(std::min(designedheading.x(), ui->seats->x() - 8 - ui->Label8->width()),
+                                                    designedheading.y()));
     namecolumns();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
 
 #include "gamesettings.h"
@@ -68,4 +69,5 @@ private:
     int players = 2;
     int shown = 0;
     QString pliestext[maxseats];
+    QPoint designedheading;
 };
