@@ -67,6 +67,7 @@ Tcommentarydlg::~Tcommentarydlg() = default;
 
 void Tcommentarydlg::showplayers(const gamesettings &settings)
 {
+    const int before = players;
     players = validplayercount(settings.playercount) ? settings.playercount : 2;
     for (int p = 0; p < maxseats; p++) {
         for (QLabel *label : seatcolumns[p])
@@ -93,7 +94,9 @@ void Tcommentarydlg::showplayers(const gamesettings &settings)
     }
     // A column for each seat: two side by side as designed, or rows of
     // three (of two for four players) below each other.
-    if (players == 2) {
+    if (players == before) {
+        // The size the window has, as the person left it.
+    } else if (players == 2) {
         resize(designedsize);
     } else {
         const int across = players == 4 ? 2 : 3, down = (players + across - 1) / across;

@@ -87,6 +87,16 @@ void turncontroller::tick()
         clicks.humanmoved = false;
         passturn(player);
     } else if (!model.settings.computerplays(player)) {
+        if (state.game.players() > 2 && !state.game.canmove(player)) {
+            // Hemmed in: nothing to choose, so the turn passes at once, as
+            // a computer's does, instead of waiting for a click that can
+            // never come.
+            playmove(model.state(), {-1, -1});
+            window.setstatus(formatted(tr("Player %d cannot move"), playernumber(player)));
+            window.paintboard();
+            passturn(player);
+            return;
+        }
         openhumanturn(player);
         gametimer.stop();
     } else {

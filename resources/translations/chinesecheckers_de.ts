@@ -1252,5 +1252,9 @@ Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
         <source>Player %d wins !!</source>
         <translation>Spieler %d gewinnt !!</translation>
     </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>Spieler %d kann nicht ziehen</translation>
+    </message>
 </context>
 </TS>

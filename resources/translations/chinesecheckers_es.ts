@@ -1253,5 +1253,9 @@ Una conversación (&gt; al motor, &lt; de él):</translation>
         <source>Player %d wins !!</source>
         <translation>¡¡Gana el jugador %d!!</translation>
     </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>El jugador %d no puede mover</translation>
+    </message>
 </context>
 </TS>

@@ -116,7 +116,7 @@ l&apos;équipe Hop Across</translation>
     </message>
     <message>
         <source>H2 to H5 play only in games of two players.</source>
-        <translation>H2 à H5 ne jouent qu'à deux joueurs.</translation>
+        <translation>H2 à H5 ne jouent qu&apos;à deux joueurs.</translation>
     </message>
     <message>
         <source>Player %1, computer</source>
@@ -1250,6 +1250,10 @@ Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
     <message>
         <source>Player %d wins !!</source>
         <translation>Joueur %d gagne !!</translation>
+    </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>Joueur %d ne peut pas jouer</translation>
     </message>
 </context>
 </TS>

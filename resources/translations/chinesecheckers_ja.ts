@@ -1229,5 +1229,9 @@ A conversation (&gt; to the engine, &lt; from it):</source>
         <source>Player %d wins !!</source>
         <translation>プレイヤー%dの勝ち！！</translation>
     </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>プレイヤー%dは動けません</translation>
+    </message>
 </context>
 </TS>

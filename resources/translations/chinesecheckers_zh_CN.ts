@@ -1200,5 +1200,9 @@ quit 或输入结束会结束引擎。
         <source>Player %d wins !!</source>
         <translation>玩家 %d 获胜！！</translation>
     </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>玩家 %d 无法走棋</translation>
+    </message>
 </context>
 </TS>

@@ -1201,5 +1201,9 @@ quit 或輸入結束會結束引擎。
         <source>Player %d wins !!</source>
         <translation>玩家 %d 獲勝！！</translation>
     </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>玩家 %d 無法走棋</translation>
+    </message>
 </context>
 </TS>

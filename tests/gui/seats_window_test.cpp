@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 
 #include "Main.h"
 #include "access.h"
@@ -250,6 +251,45 @@ private slots:
         const piecemove hinted = live().cells()[ringed[0]] == 'o' ? piecemove{ringed[0], ringed[1]}
                                                                   : piecemove{ringed[1], ringed[0]};
         QVERIFY(live().game.legal(hinted));
+    }
+
+    // A person whose pieces are hemmed in has nothing to click: the turn
+    // passes at once, says so, and the computer seats play on.
+    void hemmedinpersonpasses()
+    {
+        seats(3, {0, 1, 1});
+        fasttimers();
+        fake->autoanswer = true;
+        statuslog log(*cc);
+        starthumangame();
+        // Player 1 at home; the five holes above its camp and the six its
+        // jumps would land on taken by the others' pieces.
+        boardcells cells = initialcells();
+        for (char &c : cells)
+            if (c != '0')
+                c = 'c';
+        for (int cell : campof(0))
+            cells[cell] = 'o';
+        const int blockers[] = {212, 213, 214, 215, 216, 194, 195, 196, 197, 198, 199};
+        for (int i = 0; i < 11; i++)
+            cells[blockers[i]] = i % 2 ? 'b' : 'y';
+        int more = 0;
+        for (int cell : campof(2))
+            if (more++ < 5)
+                cells[cell] = 'b';
+        more = 0;
+        for (int cell : campof(4))
+            if (more++ < 4)
+                cells[cell] = 'y';
+        live().game = game(3, cells, 0, {});
+        QVERIFY(!live().game.canmove(0));
+        QVERIFY(live().game.canmove(1) && live().game.canmove(2));
+        clicks() = {};
+        cc->gametimer->start();
+        QTRY_VERIFY(live().game.played().size() >= 3);
+        QCOMPARE(live().game.played().front(), piecemove({-1, -1}));
+        QVERIFY(log.seen().contains("Player 1 cannot move"));
+        QVERIFY(log.seen().contains("Computer Player 3 Moved"));
     }
 
     // The last move that leaves one seat unplaced ends the game: the
