@@ -249,7 +249,7 @@ constexpr expertword weightword(std::string_view name)
     return {name, 0, 1000, [](const playersettings &p) -> long long { return p.weights.*weight; },
             [](playersettings &p, long long v) { p.weights.*weight = static_cast<int>(v); }};
 }
-const expertword expertwords[] = {
+constexpr expertword expertwords[] = {
     limitword<&playersettings::millis>("ms", 1, 3600000),
     limitword<&playersettings::nodes>("nodes", 1, 1000000000000),
     weightword<&evalweights::distance>("distance"),

@@ -145,6 +145,23 @@ clickstate &guitest::clicks()
     return cc->turns->clicks;
 }
 
+void guitest::computerfirst()
+{
+    settings() = {.playertype = {1, 0}, .players = {settingsfrom("H4:1"), settingsfrom("H4")}};
+    cc->blinktimer->setInterval(2);
+}
+
+void guitest::expectcleangame()
+{
+    QTRY_COMPARE(status(), QString("Player 1 First Move"));
+    QCOMPARE(boardtext(), initialboard());
+    QCOMPARE(live().currentplayer(), 0);
+    QCOMPARE(live().movecount[0] + live().movecount[1] + live().totalnodes[0] + live().totalnodes[1], 0);
+    QCOMPARE(live().totaltime[0] + live().totaltime[1] + live().movetime + live().nodes, 0);
+    QVERIFY(!cc->blinktimer->isActive());
+    QVERIFY(live().gameinprogress);
+}
+
 void guitest::starthumangame()
 {
     cc->ui->startbtn->click();

@@ -149,6 +149,10 @@ protected:
 
     // Presses Start with a human Player 1 and waits for the first move's status.
     void starthumangame();
+    // Player 1 the computer at one ply, Player 2 a human; quick blinks.
+    void computerfirst();
+    // Checks a fresh game whose first turn, Player 1's, is a human's.
+    void expectcleangame();
 
     // Makes games run as fast as the event loop allows: both timers at 1 ms
     // and no blinking.

@@ -20,25 +20,6 @@ class turnfixture : public guitest {
 protected:
     QString gamestatetext() { return cc->ui->gameinprogresslabel->text(); }
 
-    // Player 1 the computer at one ply, Player 2 a human; quick blinks.
-    void computerfirst()
-    {
-        settings() = {.playertype = {1, 0}, .players = {settingsfrom("H4:1"), settingsfrom("H4")}};
-        cc->blinktimer->setInterval(2);
-    }
-
-    // Checks a fresh game whose first turn, Player 1's, is a human's.
-    void expectcleangame()
-    {
-        QTRY_COMPARE(status(), QString("Player 1 First Move"));
-        QCOMPARE(boardtext(), initialboard());
-        QCOMPARE(live().currentplayer(), 0);
-        QCOMPARE(live().movecount[0] + live().movecount[1] + live().totalnodes[0] + live().totalnodes[1], 0);
-        QCOMPARE(live().totaltime[0] + live().totaltime[1] + live().movetime + live().nodes, 0);
-        QVERIFY(!cc->blinktimer->isActive());
-        QVERIFY(live().gameinprogress);
-    }
-
     // Runs the application's event loop as the program does, until something
     // quits it; gives up with 99 after 20 s.
     int runprogram()
