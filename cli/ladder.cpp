@@ -17,6 +17,7 @@
 #include "matchoutputs.h"
 #include "matchrun.h"
 #include "matchtally.h"
+#include "seatmatch.h"
 
 namespace {
 
@@ -28,7 +29,67 @@ struct ladderoptions {
     int openingplies = -1;
     std::uint32_t seed = 1;
     int jobs = availablecores();
+    int seats = 2;
+    bool maxmovesgiven = false;
 };
+
+// More than two players a game: each player against the field, one match
+// apiece. In player p's match p takes one seat and the others are filled
+// round robin from the rest, in the order named, starting after p (again
+// from the start when there are fewer of them than seats); the seats rotate
+// as in match, and only p's places count for its row.
+int runseatladder(const ladderoptions &o)
+{
+    const int n = static_cast<int>(o.players.size());
+    struct row {
+        int player;
+        seattally::entrant figures;
+        int games;
+    };
+    std::vector<row> rows;
+    for (int p = 0; p < n; ++p) {
+        seatsetup s;
+        s.players = o.seats;
+        s.base.maxmoves = o.maxmovesgiven ? o.maxmoves : rulesof(ruleprofile::tournament, o.seats).maxplies;
+        s.base.openingplies = o.openingplies;
+        s.base.seed = o.seed;
+        s.entrants.push_back(o.players[p]);
+        for (int k = 1; k < o.seats; ++k)
+            s.entrants.push_back(o.players[(p + 1 + (k - 1) % (n - 1)) % n]);
+        if (isatty(STDERR_FILENO))
+            std::fprintf(stderr, "\r\033[K%s against the field", o.names[p].c_str());
+        const auto tally = runseatmatch(s, o.games, o.jobs, nullptr, nullptr, {});
+        if (isatty(STDERR_FILENO))
+            std::fputs("\r\033[K", stderr);
+        rows.push_back({p, tally->of[0], tally->games});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const row &a, const row &b) { return a.figures.score > b.figures.score; });
+    std::printf("%d players a game, %d games per player, at most %d moves each, seed %u. Each player in "
+                "one seat, the rest filled round robin from the others, the seats rotating; its first-place "
+                "rate and mean place score with their 95 %% confidence intervals, then its places.\n\n",
+                o.seats, o.games, o.maxmovesgiven ? o.maxmoves : rulesof(ruleprofile::tournament, o.seats).maxplies,
+                o.seed);
+    std::printf("| player | 1st | score |");
+    for (int k = 1; k <= o.seats; ++k)
+        std::printf(" %d. |", k);
+    std::printf("\n|---|---:|---:|");
+    for (int k = 1; k <= o.seats; ++k)
+        std::printf("---:|");
+    std::printf("\n");
+    for (const row &r : rows) {
+        const double games = r.games;
+        const double mean = r.figures.score / games;
+        const double var = games > 1 ? std::max(0.0, (r.figures.squares - games * mean * mean) / (games - 1)) : 0;
+        const double first = r.figures.places[0] / games;
+        std::printf("| %s | %.1f %% ± %.1f | %.3f ± %.3f |", o.names[r.player].c_str(), 100 * first,
+                    100 * 1.96 * std::sqrt(first * (1 - first) / games), mean, 1.96 * std::sqrt(var / games));
+        for (const int c : r.figures.places)
+            std::printf(" %d |", c);
+        std::printf("\n");
+    }
+    return exitok;
+}
 
 // A pairing's progress on standard error, when it is a terminal.
 class pairingprogress : public matchoutput {
@@ -189,9 +250,20 @@ command addladder(CLI::App &tool)
     };
     for (CLI::Option *option : options)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    ladder->callback([o] {
+    addnumber(*ladder, "--players", o->seats,
+              translated(QT_TRANSLATE_NOOP("cli", "players in each game: 2 (the default), 3, 4 or 6; with more than "
+                                                  "two, each player plays a match against the field")))
+        ->check(CLI::IsMember({2, 3, 4, 6}))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    ladder->callback([o, maxmoves = options[1]] {
         if (o->openingplies >= o->maxmoves)
             throw CLI::ValidationError("--random-opening", "must be smaller than --max-moves");
+        o->maxmovesgiven = maxmoves->count() > 0;
+        if (o->seats > 2)
+            for (std::size_t k = 0; k < o->players.size(); ++k)
+                if (!playsplayers(o->players[k].heuristic, o->seats))
+                    throw CLI::ValidationError("PLAYER", "'" + o->names[k] +
+                                                             "' plays two-player games only (H1 and H6 play any)");
     });
-    return {ladder, [o](standardoutput &) { return runladder(*o); }};
+    return {ladder, [o](standardoutput &) { return o->seats > 2 ? runseatladder(*o) : runladder(*o); }};
 }

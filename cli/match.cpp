@@ -3,6 +3,7 @@
 // command line asks for.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "matchrun.h"
 #include "openings.h"
 #include "overflows.h"
+#include "seatmatch.h"
 
 namespace {
 
@@ -101,7 +103,52 @@ struct matchoptions {
     std::string sprttext;
     sprtsetup sprt;
     bool usesprt = false;
+    // Games of more than two players: their setup, from --players and
+    // --seats.
+    int players = 2;
+    std::vector<std::string> seatnames;
+    seatsetup seats;
 };
+
+// The players of --seats: notations joined by commas, each starting with
+// H and its digit, so that the commas inside a notation ("H6:3,nodes=5")
+// stay with it.
+std::vector<std::string> splitseats(const std::string &text)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const bool head = word.size() >= 2 && (word[0] == 'H' || word[0] == 'h') && word[1] >= '0' && word[1] <= '9';
+        if (head || names.empty())
+            names.push_back(word);
+        else
+            names.back() += "," + word;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return names;
+}
+
+// A match of more than two players, with the records when asked for.
+int playseats(const matchoptions &o, standardoutput &out)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> records(nullptr, std::fclose);
+    if (!o.recordspath.empty()) {
+        records.reset(std::fopen(o.recordspath.c_str(), "w"));
+        if (!records)
+            return streamfailure("match", "write", "'" + o.recordspath + "'", errno);
+    }
+    seatsetup s = o.seats;
+    s.base = o.setup;
+    const bool played =
+        runseatmatch(s, o.games, o.jobs, stdout, records.get(), [&out] { return !out.failed(); }).has_value();
+    if (records && (std::fflush(records.get()) != 0 || std::ferror(records.get())))
+        return streamfailure("match", "write", "'" + o.recordspath + "'", errno);
+    return played ? exitok : exitfailed;
+}
 
 // The match on the terminal: how far it has got, on standard error, one
 // line rewritten when standard error is a terminal; and a game's report of
@@ -173,6 +220,8 @@ private:
 
 int play(const matchoptions &o, standardoutput &out)
 {
+    if (o.players > 2)
+        return playseats(o, out);
     writefailure failure;
     const auto formats =
         makeoutputs({.json = o.json, .csv = o.csvpath, .records = o.recordspath}, stdout, failure);
@@ -231,12 +280,30 @@ command addmatch(CLI::App &tool)
                                            playerstext(speedoptions()[1].caption), playerstext(speedoptions()[2].caption)}) +
                   "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}));
 
-    addplayer(*match, "--p1", m.players[0],
-              translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair")))
-        ->required();
-    addplayer(*match, "--p2", m.players[1],
-              translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair")))
-        ->required();
+    CLI::Option *sides[] = {
+        addplayer(*match, "--p1", m.players[0],
+                  translated(QT_TRANSLATE_NOOP("cli", "the first player: Player 1 in the first game of each pair"))),
+        addplayer(*match, "--p2", m.players[1],
+                  translated(QT_TRANSLATE_NOOP("cli", "the second player: Player 1 in the second game of each pair"))),
+    };
+    CLI::Option *count =
+        addnumber(*match, "--players", o->players,
+                  translated(QT_TRANSLATE_NOOP(
+                      "cli", "players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names "
+                             "them, or each seat gets the game's Expert (H6)")))
+            ->check(CLI::IsMember({2, 3, 4, 6}));
+    match
+        ->add_option_function<std::string>(
+            "--seats", [o](const std::string &text) { o->seatnames = splitseats(text); },
+            translated(QT_TRANSLATE_NOOP(
+                "cli", "the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats "
+                       "rotate so that each sits in every seat equally often")))
+        ->type_name("PLAYER,...");
+    auto seatrules = std::make_shared<gamerules>();
+    CLI::Option *rulesoption = addrules(*match, *seatrules,
+             translated(QT_TRANSLATE_NOOP("cli", "the rules of a game of more than two players: classic (the "
+                                                 "default) or tournament, whose own move limit is 600, 700 or 900 "
+                                                 "moves for 3, 4 or 6 players")));
     CLI::Option *options[] = {
         addnumber(*match, "--games", o->games,
                   translated(QT_TRANSLATE_NOOP("cli", "number of games (default 2, one pair)")))
@@ -285,8 +352,58 @@ command addmatch(CLI::App &tool)
     };
     for (CLI::Option *option : options)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    match->callback([o] {
-        const matchsetup &m = o->setup;
+    CLI::Option *maxmoves = options[2];
+    match->callback([o, sides, count, maxmoves, seatrules, rulesoption] {
+        matchsetup &m = o->setup;
+        if (o->players == 2) {
+            if (o->seatnames.size() == 2) {
+                for (int k = 0; k < 2; ++k) {
+                    std::string error;
+                    const auto p = parseplayer(o->seatnames[k], error);
+                    if (!p)
+                        throw CLI::ValidationError("--seats", error);
+                    m.players[k] = *p;
+                }
+            } else if (!o->seatnames.empty()) {
+                throw CLI::ValidationError("--seats", "names one player a seat: 2 for --players 2");
+            } else {
+                for (CLI::Option *side : sides)
+                    if (side->count() == 0)
+                        throw CLI::RequiredError(side->get_name());
+            }
+            if (rulesoption->count())
+                throw CLI::ValidationError("--rules", "is for games of more than two players");
+        } else {
+            seatsetup &s = o->seats;
+            s.players = o->players;
+            s.profile = seatrules->profile;
+            if (!o->seatnames.empty() && static_cast<int>(o->seatnames.size()) != s.players)
+                throw CLI::ValidationError("--seats", "names one player a seat: " + std::to_string(s.players) +
+                                                          " for --players " + std::to_string(s.players));
+            for (int k = 0; k < s.players; ++k) {
+                playersettings p{.heuristic = playerkind::expert};
+                if (!o->seatnames.empty()) {
+                    std::string error;
+                    const auto read = parseplayer(o->seatnames[k], error);
+                    if (!read)
+                        throw CLI::ValidationError("--seats", error);
+                    p = *read;
+                }
+                if (!playsplayers(p.heuristic, s.players))
+                    throw CLI::ValidationError("--seats", "'" + o->seatnames[k] +
+                                                              "' plays two-player games only (H1 and H6 play any)");
+                s.entrants.push_back(p);
+            }
+            for (CLI::Option *side : sides)
+                if (side->count())
+                    throw CLI::ValidationError(side->get_name(), "is for two players; --seats names more");
+            if (o->json || !o->csvpath.empty() || !o->sprttext.empty())
+                throw CLI::ValidationError("--players", "more than two players take neither --json, --csv nor --sprt");
+            // A classic game of many players takes longer than two players'.
+            if (maxmoves->count() == 0)
+                m.maxmoves = rulesof(ruleprofile::tournament, s.players).maxplies;
+        }
+        (void)count;
         if (m.openingplies >= m.maxmoves)
             throw CLI::ValidationError("--random-opening",
                                        "(" + std::to_string(m.openingplies) +

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "matchoutputs.h"
 #include "matchrecords.h"
 #include "matchtally.h"
+#include "seatmatch.h"
 
 namespace {
 
@@ -24,7 +26,11 @@ constexpr std::size_t recordlinelimit = std::size_t{4} << 20;
 
 // Reads the records of files into one tally; returns false after saying
 // what is wrong.
-bool readrecords(const std::vector<std::string> &files, matchsetup &setup, matchtally &tally)
+// Games of more than two players go to seats and seattally instead, which
+// is then made; a file may not mix them with two-player games nor player
+// counts.
+bool readrecords(const std::vector<std::string> &files, matchsetup &setup, matchtally &tally, seatsetup &seats,
+                 std::optional<seattally> &seattal)
 {
     std::set<int> seen;
     bool first = true;
@@ -52,6 +58,30 @@ bool readrecords(const std::vector<std::string> &files, matchsetup &setup, match
             const auto record = nlohmann::json::parse(line, nullptr, false);
             if (record.is_discarded() || !record.is_object())
                 return fail("not a JSON object");
+            if (!first && isseatrecord(record) != seattal.has_value())
+                return fail("a game of another player count than the games of '" + firstfile + "'");
+            if (isseatrecord(record)) {
+                seatsetup s;
+                seatgame g;
+                const std::string error = readseatrecord(record, s, g);
+                if (!error.empty())
+                    return fail(error);
+                if (first) {
+                    seats = s;
+                    seattal.emplace(s.players);
+                    firstfile = path;
+                    first = false;
+                } else if (s.players != seats.players) {
+                    return fail("a game of " + std::to_string(s.players) + " players among games of " +
+                                std::to_string(seats.players) + "; summary does not mix player counts");
+                } else if (!s.samematch(seats)) {
+                    return fail("a game of another match than the games of '" + firstfile + "'");
+                }
+                if (!seen.insert(g.number).second)
+                    return fail("game " + std::to_string(g.number) + " a second time");
+                seattal->add(g);
+                continue;
+            }
             matchsetup m;
             gameresult g;
             std::string error = readrecord(record, m, g);
@@ -114,8 +144,19 @@ command addsummary(CLI::App &tool)
     return {summary, [o](standardoutput &) {
                 matchsetup m;
                 matchtally tally;
-                if (!readrecords(o->files, m, tally))
+                seatsetup seats;
+                std::optional<seattally> seattal;
+                if (!readrecords(o->files, m, tally, seats, seattal))
                     return exitfailed;
+                if (seattal) {
+                    if (o->json || !o->sprttext.empty()) {
+                        std::fprintf(stderr, "chinesecheckers-cli summary: games of more than two players take "
+                                             "neither --json nor --sprt\n");
+                        return exitfailed;
+                    }
+                    writeseatsummary(stdout, seats, *seattal);
+                    return exitok;
+                }
                 const sprtsetup *test = o->sprttext.empty() ? nullptr : &o->sprt;
                 writesummary(stdout, o->json, m, tally, test);
                 return exitok;

@@ -22,6 +22,9 @@ constexpr int wonbound = win - 1000;
 constexpr int unbounded = 32000;
 constexpr int maxply = 64;
 
+// A piece in another point's camp costs as much as this many steps.
+constexpr int strayweight = 2;
+
 // The layer of Best-Reply Search in which every opponent may move, in place
 // of a seat.
 constexpr int opponents = -1;
@@ -94,6 +97,7 @@ struct search::impl {
     const unsigned char *dist[maxseats];      // steps to the seat's goal tip
     bool ingoal[maxseats][paddedsize];        // the seat's goal camp
     bool athome[maxseats][paddedsize];        // the seat's home camp
+    bool foreign[maxseats][paddedsize];       // another point's camp
     std::int16_t piece[maxseats][10];
     int npieces[maxseats];
     int goalcount[maxseats];
@@ -131,6 +135,10 @@ struct search::impl {
                 ingoal[s][c + margin] = true;
             for (const int c : campof(point))
                 athome[s][c + margin] = true;
+            for (int c = 0; c < paddedsize; ++c) {
+                const int camp = c >= margin && c < margin + boardsize ? pointofcell(c - margin) : -1;
+                foreign[s][c] = camp >= 0 && camp != point && camp != goalpoint(point);
+            }
             npieces[s] = 0;
             goalcount[s] = 0;
             out[s] = g.placed(s);
@@ -171,20 +179,24 @@ struct search::impl {
     }
 
     // What a seat still has to do, in eighths of a step: every piece's
-    // distance, the pieces still at home, the rearmost piece's lag.
+    // distance, the pieces still at home, the rearmost piece's lag, and the
+    // pieces standing in a camp of another point, where they can be walled
+    // in for good by pieces that never leave it (the camp of a seat that
+    // has its place, the home of a seat that lags).
     int cost(int s) const
     {
         const unsigned char *d = dist[s];
-        int sum = 0, far = 0, home = 0;
+        int sum = 0, far = 0, home = 0, astray = 0;
         const int n = npieces[s];
         for (int p = 0; p < n; ++p) {
             const int c = piece[s][p];
             sum += d[c];
             far = std::max(far, static_cast<int>(d[c]));
             home += athome[s][c];
+            astray += foreign[s][c];
         }
         const int lag = n ? (far * n - sum) / n : 0;
-        return w.distance * sum + w.home * home + w.lag * lag;
+        return w.distance * sum + w.home * home + w.lag * lag + strayweight * w.distance * astray;
     }
 
     // The root seat's score: how far the opponents still have to go, on
@@ -276,12 +288,12 @@ struct search::impl {
 
     int alphabeta(int depth, int ply, int alpha, int beta, int mover)
     {
+        if ((++nodes & 255) == 0)
+            checklimits();
         if (goalcount[root] == 10)
             return win - ply;
         if (depth == 0 || ply >= maxply)
             return evaluate();
-        if ((++nodes & 255) == 0)
-            checklimits();
         if (stopped)
             return 0;
 
@@ -380,7 +392,6 @@ struct search::impl {
             for (std::size_t i = 0; i < rootmoves.size(); ++i) {
                 const mv m = rootmoves[i];
                 make(m);
-                ++nodes;
                 const int score = alphabeta(depth - 1, 1, alpha, unbounded, after(root));
                 unmake(m);
                 if (stopped) {
