@@ -265,9 +265,10 @@ void turncontroller::undo()
         return;
     const gamestate &state = model.state();
     const bool turnopen = state.gameinprogress && clicks.acceptclicks;
-    bool won = false;
+    bool person = false;
     for (int seat = 0; seat < state.game.players(); seat++)
-        won = won || (!state.gameinprogress && !model.settings.computerplays(seat));
+        person = person || !model.settings.computerplays(seat);
+    const bool won = !state.gameinprogress && person;
     if (!turnopen && !won)
         return;
     const bool wasover = !state.gameinprogress;
