@@ -208,6 +208,25 @@ private slots:
         QCOMPARE(cc->ui->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
 
+    // Keyboard play at a seat other than the first: the cursor comes to
+    // one of that seat's pieces, and Space picks it up.
+    void keysplayanyseat()
+    {
+        seats(4, {1, 0, 1, 1});
+        fasttimers();
+        fake->autoanswer = true;
+        cc->ui->startbtn->click();
+        QTRY_COMPARE(status(), QString("Player 2 First Move"));
+        QTest::keyClick(cc, Qt::Key_Right);
+        const int cell = cc->view->cursor();
+        QVERIFY(cell >= 0);
+        QCOMPARE(live().cells()[cell], seatletter(4, 1));
+        QTest::keyClick(cc->ui->board, Qt::Key_Space);
+        QVERIFY(clicks().pieceselected);
+        QCOMPARE(clicks().fromcell, cell);
+        QCOMPARE(status(), QString("Player 2 Second Move"));
+    }
+
     // A person between two computer seats: both play in turn, each counted
     // in its own column; undo takes back all three moves to the person's
     // turn, and the hint is a move of the person's seat.
@@ -286,10 +305,9 @@ private slots:
         QVERIFY(live().game.canmove(1) && live().game.canmove(2));
         clicks() = {};
         cc->gametimer->start();
-        QTRY_VERIFY(live().game.played().size() >= 3);
+        QTRY_VERIFY(log.seen().contains("Computer Player 3 Moved"));
         QCOMPARE(live().game.played().front(), piecemove({-1, -1}));
         QVERIFY(log.seen().contains("Player 1 cannot move"));
-        QVERIFY(log.seen().contains("Computer Player 3 Moved"));
     }
 
     // The last move that leaves one seat unplaced ends the game: the
