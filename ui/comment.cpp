@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "boardview.h"
 #include "gamesettings.h"
 #include "player.h"
-#include "boardview.h"
 #include "sides.h"
 #include "widgets.h"
 
