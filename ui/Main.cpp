@@ -165,9 +165,9 @@ void Tcc::showresult(gameresult result)
     commentary->showresult(result);
 }
 
-void Tcc::showplaces(const std::vector<int> &places)
+void Tcc::showplaces(const std::vector<int> &places, bool over)
 {
-    commentary->showplaces(places);
+    commentary->showplaces(places, over);
 }
 
 void Tcc::showseats(int players)

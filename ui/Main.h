@@ -85,7 +85,7 @@ private:
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime) override;
     void showresult(gameresult result) override;
-    void showplaces(const std::vector<int> &places) override;
+    void showplaces(const std::vector<int> &places, bool over) override;
     void showseats(int players) override;
     QStringList statstexts() const override;
     void setstatstexts(const QStringList &texts) override;

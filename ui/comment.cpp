@@ -49,8 +49,8 @@ Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent), ui(std::make_
     for (int seat = 0; seat < maxseats; seat++)
         for (const QLabel *label : seatcolumns[seat])
             seatof.insert(label, seat);
-    // The places at the end of a game of more than two, where the result
-    // of a two-player game shows.
+    // The places of a game of more than two, below the statistics and
+    // above "Game in Progress", which they replace at the end.
     placeslabel = new QLabel(this);
     placeslabel->setObjectName("placeslabel");
     setpixelheight(placeslabel, 16);
@@ -59,7 +59,7 @@ Tcommentarydlg::Tcommentarydlg(QWidget *parent) : QWidget(parent), ui(std::make_
     placeslabel->setFont(bold);
     placeslabel->setTextFormat(Qt::RichText);
     placeslabel->hide();
-    designed.insert(placeslabel, QPoint(24, d->win1label->y()));
+    designed.insert(placeslabel, QPoint(24, 228));
     arrange();
 }
 
@@ -101,7 +101,7 @@ void Tcommentarydlg::showplayers(const gamesettings &settings)
     } else {
         const int across = players == 4 ? 2 : 3, down = (players + across - 1) / across;
         resize(std::max(designedsize.width(), 24 + across * columnwidth),
-               designedsize.height() + (down - 1) * blockheight);
+               designedsize.height() + (down - 1) * blockheight + placesroom);
     }
     arrange();
 }
@@ -183,8 +183,12 @@ void Tcommentarydlg::arrange()
     }
     const int blocks = (players + across - 1) / across;
     const QPoint below(0, shift + (blocks - 1) * blockheight);
-    for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel, placeslabel})
-        label->move(designed.value(label) + below);
+    placeslabel->move(designed.value(placeslabel) + below);
+    // With more than two players the places so far come between the
+    // statistics and "Game in Progress".
+    const QPoint results = below + QPoint(0, players > 2 ? placesroom : 0);
+    for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel})
+        label->move(designed.value(label) + results);
 }
 
 void Tcommentarydlg::resizeEvent(QResizeEvent *event)
@@ -202,7 +206,7 @@ void Tcommentarydlg::showresult(gameresult result)
     ui->win1label->setVisible(result == gameresult::player1won);
 }
 
-void Tcommentarydlg::showplaces(const std::vector<int> &places)
+void Tcommentarydlg::showplaces(const std::vector<int> &places, bool over)
 {
     // The ordinal of each place, then whose it is, in the seat's colour.
     static const char *const ordinals[maxseats] = {
@@ -217,8 +221,8 @@ void Tcommentarydlg::showplaces(const std::vector<int> &places)
     }
     placeslabel->setText(lines.join("<br>"));
     placeslabel->adjustSize();
-    ui->gameinprogresslabel->hide();
+    placeslabel->setVisible(!places.empty());
+    ui->gameinprogresslabel->setVisible(!over);
     ui->win1label->hide();
     ui->win2label->hide();
-    placeslabel->show();
 }

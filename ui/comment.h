@@ -40,9 +40,10 @@ public:
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime);
     void showresult(gameresult result);
-    // The end of a game of more than two: the seats in the order they
-    // placed, first place first.
-    void showplaces(const std::vector<int> &places);
+    // The places of a game of more than two, first place first: those
+    // taken so far while it is in progress (none shows nothing), every
+    // seat's once it is over, instead of "Game in Progress".
+    void showplaces(const std::vector<int> &places, bool over);
 
     // The six statistics texts of each seat, Player 1's column first, to
     // put back as they were.
@@ -73,4 +74,6 @@ private:
     QSize designedsize;
     // A seat's column, and a row of columns, with more than two players.
     static constexpr int columnwidth = 144, blockheight = 224;
+    // Room for the places taken so far above "Game in Progress".
+    static constexpr int placesroom = 48;
 };

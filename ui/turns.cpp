@@ -112,6 +112,8 @@ void turncontroller::passturn(int player)
     const outcome end = state.game.result();
     if (!end.over()) {
         state.moved = false;
+        if (state.game.players() > 2)
+            window.showplaces(placesofar(state.game), false);
         return;
     }
     gametimer.stop();
@@ -120,7 +122,7 @@ void turncontroller::passturn(int player)
         // The places decide it; the first is the winner.
         const int first = end.places.empty() ? player : end.places.front();
         window.setgamestate(formatted(tr("Player %d wins !!"), playernumber(first)));
-        window.showplaces(end.places);
+        window.showplaces(end.places, true);
         return;
     }
     // The window's rules end a game only with a winner.
@@ -285,6 +287,8 @@ void turncontroller::undo()
         window.setgamestate(model.state().paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
         window.showresult(gameresult::inprogress);
     }
+    if (model.state().game.players() > 2)
+        window.showplaces(placesofar(model.state().game), false);
     window.paintboard();
     openhumanturn(model.state().currentplayer());
 }

@@ -45,8 +45,9 @@ public:
     virtual void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                            int totaltime) = 0;
     virtual void showresult(gameresult result) = 0;
-    // The places at the end of a game of more than two, first place first.
-    virtual void showplaces(const std::vector<int> &places) = 0;
+    // The places of a game of more than two, first place first: so far,
+    // or at its end.
+    virtual void showplaces(const std::vector<int> &places, bool over) = 0;
     // A game of players begins: the seats' names around the board.
     virtual void showseats(int players) = 0;
     // The commentary's statistics texts, to put back as they were.

@@ -36,7 +36,8 @@ private:
 // A game of players some rounds in: each seat makes the move that brings
 // a piece nearest its goal's tip, Player 1 to move again; the commentary
 // describes every seat but the first as the Expert, with statistics, and
-// for three players shows the places of an ended game.
+// shows for three players the places of an ended game, for six the four
+// places taken in a game still in progress.
 int screenshots::takeseats(int players, const QString &language, const QDir &folder)
 {
     settings().playercount = players;
@@ -68,7 +69,9 @@ int screenshots::takeseats(int players, const QString &language, const QDir &fol
     for (int seat = 1; seat < players; seat++)
         commentarydlg->showstats(seatletter(players, seat), 20000 + seat, 120000 * seat, 5, 400 + seat, 2000 * seat);
     if (players == 3)
-        commentarydlg->showplaces({1, 0, 2});
+        commentarydlg->showplaces({1, 0, 2}, true);
+    else
+        commentarydlg->showplaces({3, 0, 5, 1}, false);
     ConfigDlg->loadsettings(described);
     ConfigDlg->ui->seats->setCurrentRow(1);
     const QList<QPair<QWidget *, QString>> shots = {

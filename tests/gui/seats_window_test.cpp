@@ -350,6 +350,14 @@ private slots:
         const qsizetype firstat = text.indexOf("1st: Player 2"), secondat = text.indexOf("2nd: Player 1"),
                         thirdat = text.indexOf("3rd: Player 3");
         QVERIFY2(firstat >= 0 && firstat < secondat && secondat < thirdat, qPrintable(text));
+        // Taken back, the game goes on with the place taken before it.
+        QTest::keyClick(cc, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(live().gameinprogress);
+        QCOMPARE(status(), QString("Player 1 First Move"));
+        QVERIFY(commentarydlg->ui->gameinprogresslabel->isVisibleTo(commentarydlg));
+        QVERIFY(places->isVisibleTo(commentarydlg));
+        QVERIFY2(places->text().contains("1st: Player 2") && !places->text().contains("2nd"),
+                 qPrintable(places->text()));
         // A new game shows the game in progress again.
         starthumangame();
         QVERIFY(!places->isVisibleTo(commentarydlg));
