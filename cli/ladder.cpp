@@ -252,7 +252,8 @@ command addladder(CLI::App &tool)
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     addnumber(*ladder, "--players", o->seats,
               translated(QT_TRANSLATE_NOOP("cli", "players in each game: 2 (the default), 3, 4 or 6; with more than "
-                                                  "two, each player plays a match against the field")))
+                                                  "two each player plays a match against the field, in one seat, "
+                                                  "the others filled round robin from the other players")))
         ->check(CLI::IsMember({2, 3, 4, 6}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     ladder->callback([o, maxmoves = options[1]] {

@@ -49,6 +49,23 @@ const char description[] =
                              "            H6 only: the weights of its evaluation (in the game 8, 6, 8, 64)\n"
                              "  Examples: H1   H4:3   H2:1   H5:4,nosort   H3:5,noopt,nosort,nobest   H6:8,ms=250");
 
+const char seatsfooter[] = QT_TRANSLATE_NOOP(
+    "cli", "With --players 3, 4 or 6 each game has that many players, each starting from\n"
+           "its point of the star; --seats names them in seat order (seat 0 at the bottom\n"
+           "moves first, the turn goes round clockwise). The seats rotate in blocks of as\n"
+           "many games as players, each player sitting in every seat once a block, all\n"
+           "from the block's opening: one random move a seat, or --random-opening K. A\n"
+           "player that fills its goal takes the next place; the game ends when one is\n"
+           "left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under\n"
+           "tournament rules their own limit, and repetition), where the players without a\n"
+           "place rank by their distance to their goals. Each game gives its places; the\n"
+           "summary gives per player the count of each place, the first-place rate and\n"
+           "the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,\n"
+           "0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two\n"
+           "players only; H6 searches such games by Best-Reply Search, or with\n"
+           ",search=paranoid by paranoid search, and H6:1 is the greedy one-move player.\n"
+           "--records names the seats and places of every game, which summary replays.");
+
 // %1: the number of openings of the suite, %2: their moves.
 const char footer[] =
     QT_TRANSLATE_NOOP("cli", "Openings: pair p plays opening p of the built-in suite of %1 openings\n"
@@ -278,7 +295,8 @@ command addmatch(CLI::App &tool)
         "match", translated(QT_TRANSLATE_NOOP("cli", "games between two computer players, in colour-swapped pairs")));
     match->footer(translated(description, {std::to_string(maxplies), playerstext(speedoptions()[0].caption),
                                            playerstext(speedoptions()[1].caption), playerstext(speedoptions()[2].caption)}) +
-                  "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}));
+                  "\n\n" + translated(footer, {std::to_string(openingsuite().size()), std::to_string(suiteplies)}) +
+                  "\n\n" + translated(seatsfooter));
 
     CLI::Option *sides[] = {
         addplayer(*match, "--p1", m.players[0],
@@ -302,7 +320,7 @@ command addmatch(CLI::App &tool)
     auto seatrules = std::make_shared<gamerules>();
     CLI::Option *rulesoption = addrules(*match, *seatrules,
              translated(QT_TRANSLATE_NOOP("cli", "the rules of a game of more than two players: classic (the "
-                                                 "default) or tournament, whose own move limit is 600, 700 or 900 "
+                                                 "default) or tournament, with its own move limit of 600, 700 or 900 "
                                                  "moves for 3, 4 or 6 players")));
     CLI::Option *options[] = {
         addnumber(*match, "--games", o->games,

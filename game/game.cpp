@@ -60,6 +60,14 @@ bool game::placed(int seat) const
     return std::any_of(placings.begin(), placings.end(), [seat](const placing &p) { return p.seat == seat; });
 }
 
+std::vector<int> game::placedseats() const
+{
+    std::vector<int> seatsplaced;
+    for (const placing &p : placings)
+        seatsplaced.push_back(p.seat);
+    return seatsplaced;
+}
+
 game::game(const boardcells &cells, int tomove, const gamerules &r)
     : board(cells), tomove(tomove), profile(r), history{engine::keyof(cells.data(), tomove)}
 {
@@ -191,8 +199,7 @@ outcome game::seatresult() const
         o.how = ending::nomoves;
     } else
         return o;
-    for (const placing &p : placings)
-        o.places.push_back(p.seat);
+    o.places = placedseats();
     if (!o.places.empty())
         o.winner = o.places.front();
     // The rest by what they still have to go: each piece's steps to the tip

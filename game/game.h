@@ -100,6 +100,8 @@ public:
     int players() const { return seats; }
     // Whether a seat has its place already (always false for two players).
     bool placed(int seat) const;
+    // The seats that have their places so far, first place first.
+    std::vector<int> placedseats() const;
     const gamerules &rules() const { return profile; }
     // Every turn played, in order; a pass is {-1, -1}.
     const std::vector<piecemove> &played() const { return moves; }

@@ -200,16 +200,15 @@ struct search::impl {
     }
 
     // The root seat's score: how far the opponents still have to go, on
-    // average, less its own way.
+    // average, less its own way. Opponents with their places count too, at
+    // their least cost, so that one finishing never raises the score.
     int evaluate() const
     {
-        int sum = 0, n = 0;
+        int sum = 0;
         for (int s = 0; s < seats; ++s)
-            if (s != root && !out[s]) {
+            if (s != root)
                 sum += cost(s);
-                ++n;
-            }
-        return (n ? sum / n : 0) - cost(root);
+        return sum / (seats - 1) - cost(root);
     }
 
     void checklimits()

@@ -175,6 +175,7 @@ TEST(Seats, LastSeatButOneToFinishEndsTheGameAndUndoReopensIt)
     first.play({outside, inner});
     EXPECT_FALSE(first.result().over());
     EXPECT_TRUE(first.placed(1));
+    EXPECT_EQ(first.placedseats(), (std::vector<int>{1}));
     EXPECT_EQ(first.currentplayer(), 2);
     first.play(first.legalmoves().front());
     EXPECT_EQ(first.currentplayer(), 0);

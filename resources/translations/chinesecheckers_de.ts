@@ -1151,6 +1151,55 @@ Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
         <source>the player, as in match (default %1)</source>
         <translation>der Spieler, wie bei match (Vorgabe %1)</translation>
     </message>
+    <message>
+        <source>With --players 3, 4 or 6 each game has that many players, each starting from
+its point of the star; --seats names them in seat order (seat 0 at the bottom
+moves first, the turn goes round clockwise). The seats rotate in blocks of as
+many games as players, each player sitting in every seat once a block, all
+from the block&apos;s opening: one random move a seat, or --random-opening K. A
+player that fills its goal takes the next place; the game ends when one is
+left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under
+tournament rules their own limit, and repetition), where the players without a
+place rank by their distance to their goals. Each game gives its places; the
+summary gives per player the count of each place, the first-place rate and
+the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,
+0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two
+players only; H6 searches such games by Best-Reply Search, or with
+,search=paranoid by paranoid search, and H6:1 is the greedy one-move player.
+--records names the seats and places of every game, which summary replays.</source>
+        <translation>Mit --players 3, 4 oder 6 hat jede Partie so viele Spieler, jeder von seiner
+Spitze des Sterns aus; --seats nennt sie in der Reihenfolge der Plätze (Platz 0
+unten zieht zuerst, der Zug geht im Uhrzeigersinn reihum). Die Plätze wechseln
+in Blöcken von so vielen Partien wie Spielern, jeder Spieler sitzt in jedem Block
+einmal auf jedem Platz, alle von der Eröffnung des Blocks aus: ein Zufallszug je
+Platz, oder --random-opening K. Ein Spieler, der sein Ziel füllt, erhält den
+nächsten Rang; die Partie endet, wenn einer übrig ist, oder an der Zuggrenze
+(--max-moves, Vorgabe 600, 700 oder 900 Züge; unter den Turnierregeln deren
+eigene Grenze, und Wiederholung), wo die Spieler ohne Rang nach ihrer Entfernung
+zum Ziel gereiht werden. Jede Partie gibt ihre Ränge; die Zusammenfassung gibt
+je Spieler die Zahl jedes Rangs, den Anteil erster Ränge und den mittleren
+Rangwert (1, 0.35, 0 bei drei; 1, 0.45, 0.20, 0 bei vier; 1, 0.60, 0.40, 0.25,
+0.10, 0 bei sechs) mit 95-%-Konfidenzintervallen. H2 bis H5 spielen nur zu
+zweit; H6 durchsucht solche Partien mit Best-Reply Search, oder mit
+,search=paranoid mit paranoider Suche, und H6:1 ist der gierige Ein-Zug-Spieler.
+--records nennt die Plätze und Ränge jeder Partie, die summary nachspielt.</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names them, or each seat gets the game&apos;s Expert (H6)</source>
+        <translation>Spieler je Partie: 2 (Vorgabe), 3, 4 oder 6; bei mehr als zwei nennt --seats sie, sonst erhält jeder Platz den Experten des Spiels (H6)</translation>
+    </message>
+    <message>
+        <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
+        <translation>die Spieler einer Partie mit --players N, einer je Platz, durch Kommas getrennt (H6,H6:1,H1); die Plätze wechseln, sodass jeder gleich oft auf jedem Platz sitzt</translation>
+    </message>
+    <message>
+        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
+        <translation>die Regeln einer Partie mit mehr als zwei Spielern: classic (Vorgabe) oder tournament, mit eigener Zuggrenze von 600, 700 oder 900 Zügen bei 3, 4 oder 6 Spielern</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
+        <translation>Spieler je Partie: 2 (Vorgabe), 3, 4 oder 6; bei mehr als zwei spielt jeder Spieler ein Match gegen das Feld, auf einem Platz, die übrigen reihum mit den anderen Spielern besetzt</translation>
+    </message>
 </context>
 <context>
     <name>players</name>

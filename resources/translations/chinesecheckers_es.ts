@@ -1152,6 +1152,56 @@ Una conversación (&gt; al motor, &lt; de él):</translation>
         <source>the player, as in match (default %1)</source>
         <translation>el jugador, como en match (por omisión %1)</translation>
     </message>
+    <message>
+        <source>With --players 3, 4 or 6 each game has that many players, each starting from
+its point of the star; --seats names them in seat order (seat 0 at the bottom
+moves first, the turn goes round clockwise). The seats rotate in blocks of as
+many games as players, each player sitting in every seat once a block, all
+from the block&apos;s opening: one random move a seat, or --random-opening K. A
+player that fills its goal takes the next place; the game ends when one is
+left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under
+tournament rules their own limit, and repetition), where the players without a
+place rank by their distance to their goals. Each game gives its places; the
+summary gives per player the count of each place, the first-place rate and
+the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,
+0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two
+players only; H6 searches such games by Best-Reply Search, or with
+,search=paranoid by paranoid search, and H6:1 is the greedy one-move player.
+--records names the seats and places of every game, which summary replays.</source>
+        <translation>Con --players 3, 4 o 6 cada partida tiene ese número de jugadores, cada uno
+desde su punta de la estrella; --seats los nombra en el orden de los asientos
+(el asiento 0, abajo, mueve primero y el turno gira en el sentido del reloj).
+Los asientos rotan en bloques de tantas partidas como jugadores, y cada jugador
+ocupa cada asiento una vez por bloque, todas desde la apertura del bloque: un
+movimiento al azar por asiento, o --random-opening K. Un jugador que llena su
+meta obtiene el siguiente puesto; la partida termina cuando queda uno, o en el
+límite de movimientos (--max-moves, por defecto 600, 700 o 900; con las reglas
+de torneo su propio límite, y la repetición), donde los jugadores sin puesto se
+ordenan por su distancia a la meta. Cada partida da sus puestos; el resumen da
+por jugador el número de cada puesto, la tasa de primeros puestos y la
+puntuación media de puesto (1, 0.35, 0 con tres; 1, 0.45, 0.20, 0 con cuatro;
+1, 0.60, 0.40, 0.25, 0.10, 0 con seis) con intervalos de confianza del 95 %. H2
+a H5 solo juegan a dos; H6 busca en esas partidas con Best-Reply Search, o con
+,search=paranoid con búsqueda paranoica, y H6:1 es el jugador voraz de un
+movimiento. --records nombra los asientos y puestos de cada partida, que
+summary vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names them, or each seat gets the game&apos;s Expert (H6)</source>
+        <translation>jugadores por partida: 2 (por defecto), 3, 4 o 6; con más de dos, --seats los nombra, o cada asiento recibe el Experto del juego (H6)</translation>
+    </message>
+    <message>
+        <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
+        <translation>los jugadores de una partida de --players N, uno por asiento, separados por comas (H6,H6:1,H1); los asientos rotan para que cada uno ocupe cada asiento igual número de veces</translation>
+    </message>
+    <message>
+        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
+        <translation>las reglas de una partida de más de dos jugadores: classic (por defecto) o tournament, con su propio límite de 600, 700 o 900 movimientos para 3, 4 o 6 jugadores</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
+        <translation>jugadores por partida: 2 (por defecto), 3, 4 o 6; con más de dos, cada jugador juega un match contra el campo, en un asiento, y los demás se ocupan por turnos con los otros jugadores</translation>
+    </message>
 </context>
 <context>
     <name>players</name>

@@ -1150,6 +1150,56 @@ Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
         <source>the player, as in match (default %1)</source>
         <translation>le joueur, comme pour match (par défaut %1)</translation>
     </message>
+    <message>
+        <source>With --players 3, 4 or 6 each game has that many players, each starting from
+its point of the star; --seats names them in seat order (seat 0 at the bottom
+moves first, the turn goes round clockwise). The seats rotate in blocks of as
+many games as players, each player sitting in every seat once a block, all
+from the block&apos;s opening: one random move a seat, or --random-opening K. A
+player that fills its goal takes the next place; the game ends when one is
+left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under
+tournament rules their own limit, and repetition), where the players without a
+place rank by their distance to their goals. Each game gives its places; the
+summary gives per player the count of each place, the first-place rate and
+the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,
+0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two
+players only; H6 searches such games by Best-Reply Search, or with
+,search=paranoid by paranoid search, and H6:1 is the greedy one-move player.
+--records names the seats and places of every game, which summary replays.</source>
+        <translation>Avec --players 3, 4 ou 6, chaque partie compte autant de joueurs, chacun partant
+de sa pointe de l&apos;étoile ; --seats les nomme dans l&apos;ordre des sièges (le siège 0,
+en bas, joue en premier, le tour passe dans le sens horaire). Les sièges tournent
+par blocs d&apos;autant de parties que de joueurs, chaque joueur occupant chaque siège
+une fois par bloc, toutes depuis l&apos;ouverture du bloc : un coup au hasard par
+siège, ou --random-opening K. Un joueur qui remplit son but prend la place
+suivante ; la partie se termine quand il n&apos;en reste qu&apos;un, ou à la limite de
+coups (--max-moves, par défaut 600, 700 ou 900 coups ; sous les règles de
+tournoi leur propre limite, et la répétition), où les joueurs sans place sont
+classés selon leur distance à leur but. Chaque partie donne ses places ; le
+résumé donne par joueur le nombre de chaque place, le taux de premières places
+et le score moyen de place (1, 0.35, 0 à trois ; 1, 0.45, 0.20, 0 à quatre ;
+1, 0.60, 0.40, 0.25, 0.10, 0 à six) avec des intervalles de confiance à 95 %.
+H2 à H5 ne jouent qu&apos;à deux ; H6 explore ces parties par Best-Reply Search, ou
+avec ,search=paranoid par recherche paranoïaque, et H6:1 est le joueur glouton
+à un coup. --records nomme les sièges et les places de chaque partie, que
+summary rejoue.</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names them, or each seat gets the game&apos;s Expert (H6)</source>
+        <translation>joueurs par partie : 2 (par défaut), 3, 4 ou 6 ; au-delà de deux, --seats les nomme, sinon chaque siège reçoit l&apos;Expert du jeu (H6)</translation>
+    </message>
+    <message>
+        <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
+        <translation>les joueurs d&apos;une partie à --players N, un par siège, séparés par des virgules (H6,H6:1,H1) ; les sièges tournent pour que chacun occupe chaque siège aussi souvent</translation>
+    </message>
+    <message>
+        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
+        <translation>les règles d&apos;une partie à plus de deux joueurs : classic (par défaut) ou tournament, avec sa propre limite de 600, 700 ou 900 coups pour 3, 4 ou 6 joueurs</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
+        <translation>joueurs par partie : 2 (par défaut), 3, 4 ou 6 ; au-delà de deux, chaque joueur joue un match contre le champ, sur un siège, les autres occupés à tour de rôle par les autres joueurs</translation>
+    </message>
 </context>
 <context>
     <name>players</name>

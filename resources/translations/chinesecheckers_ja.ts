@@ -1128,6 +1128,54 @@ A conversation (&gt; to the engine, &lt; from it):</source>
         <source>the player, as in match (default %1)</source>
         <translation>プレイヤー (match と同じ書き方、既定 %1)</translation>
     </message>
+    <message>
+        <source>With --players 3, 4 or 6 each game has that many players, each starting from
+its point of the star; --seats names them in seat order (seat 0 at the bottom
+moves first, the turn goes round clockwise). The seats rotate in blocks of as
+many games as players, each player sitting in every seat once a block, all
+from the block&apos;s opening: one random move a seat, or --random-opening K. A
+player that fills its goal takes the next place; the game ends when one is
+left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under
+tournament rules their own limit, and repetition), where the players without a
+place rank by their distance to their goals. Each game gives its places; the
+summary gives per player the count of each place, the first-place rate and
+the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,
+0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two
+players only; H6 searches such games by Best-Reply Search, or with
+,search=paranoid by paranoid search, and H6:1 is the greedy one-move player.
+--records names the seats and places of every game, which summary replays.</source>
+        <translation>--players 3、4、6 では各対局がその人数で行われ、各プレイヤーは星の自分の
+先端から出発します。--seats は席順にプレイヤーを指定します（下の席 0 が
+先手で、手番は時計回りに回ります）。席はプレイヤー数と同じ対局数の
+ブロックごとに回り、各プレイヤーはブロックごとに各席に一度ずつ座り、
+すべてブロックのオープニング（席ごとに 1 手のランダムな手、または
+--random-opening K）から始まります。ゴールを埋めたプレイヤーは次の順位を
+得ます。対局は 1 人が残ったとき、または手数制限（--max-moves、既定 600、
+700、900 手。トーナメントルールではその制限と反復）で終わり、順位のない
+プレイヤーはゴールまでの距離で順位付けされます。各対局はその順位を示し、
+集計はプレイヤーごとに各順位の回数、1 位率、平均順位得点（3 人: 1、0.35、
+0。4 人: 1、0.45、0.20、0。6 人: 1、0.60、0.40、0.25、0.10、0）を 95 %
+信頼区間付きで示します。H2～H5 は 2 人対局のみです。H6 はこうした対局を
+Best-Reply Search で、,search=paranoid ではパラノイド探索で探索し、H6:1 は
+1 手先だけを見る貪欲なプレイヤーです。--records は各対局の席と順位を
+記録し、summary がそれを再生します。</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names them, or each seat gets the game&apos;s Expert (H6)</source>
+        <translation>1 対局のプレイヤー数: 2（既定）、3、4、6。3 人以上では --seats で指定し、指定しなければ各席にゲームのエキスパート（H6）が座ります</translation>
+    </message>
+    <message>
+        <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
+        <translation>--players N の対局のプレイヤー。席ごとに 1 人をカンマ区切りで指定します（H6,H6:1,H1）。各プレイヤーが各席に同じ回数座るよう席が回ります</translation>
+    </message>
+    <message>
+        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
+        <translation>3 人以上の対局のルール: classic（既定）または tournament。tournament は 3、4、6 人でそれぞれ 600、700、900 手の独自の手数制限を持ちます</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
+        <translation>1 対局のプレイヤー数: 2（既定）、3、4、6。3 人以上では各プレイヤーが 1 つの席で場の相手と対戦し、残りの席には他のプレイヤーが順番に座ります</translation>
+    </message>
 </context>
 <context>
     <name>players</name>

@@ -1099,6 +1099,52 @@ quit 或输入结束会结束引擎。
         <source>the player, as in match (default %1)</source>
         <translation>玩家，写法同 match（默认 %1）</translation>
     </message>
+    <message>
+        <source>With --players 3, 4 or 6 each game has that many players, each starting from
+its point of the star; --seats names them in seat order (seat 0 at the bottom
+moves first, the turn goes round clockwise). The seats rotate in blocks of as
+many games as players, each player sitting in every seat once a block, all
+from the block&apos;s opening: one random move a seat, or --random-opening K. A
+player that fills its goal takes the next place; the game ends when one is
+left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under
+tournament rules their own limit, and repetition), where the players without a
+place rank by their distance to their goals. Each game gives its places; the
+summary gives per player the count of each place, the first-place rate and
+the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,
+0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two
+players only; H6 searches such games by Best-Reply Search, or with
+,search=paranoid by paranoid search, and H6:1 is the greedy one-move player.
+--records names the seats and places of every game, which summary replays.</source>
+        <translation>使用 --players 3、4 或 6 时，每局有相应数量的玩家，各自从星形的一个角
+出发；--seats 按座位顺序指定玩家（底部的座位 0 先走，轮次按顺时针
+进行）。座位按与玩家数相同局数的区块轮换，每个玩家在每个区块中在
+每个座位各坐一次，所有对局都从该区块的开局开始：每个座位一步随机走法，
+或 --random-opening K。填满目标的玩家获得下一个名次；只剩一名玩家时，
+或达到步数上限时（--max-moves，默认 600、700 或 900 步；比赛规则下为其
+自身的上限及重复局面），对局结束，此时未获名次的玩家按与目标的距离
+排名。每局给出其名次；汇总按玩家给出各名次的次数、第一名比率和平均
+名次得分（三人：1、0.35、0；四人：1、0.45、0.20、0；六人：1、0.60、
+0.40、0.25、0.10、0），并附 95 % 置信区间。H2 至 H5 仅用于两人对局；
+H6 用 Best-Reply Search 搜索此类对局，加 ,search=paranoid 则用偏执搜索，
+H6:1 是只看一步的贪心玩家。--records 记录每局的座位和名次，summary
+会重放这些记录。</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names them, or each seat gets the game&apos;s Expert (H6)</source>
+        <translation>每局玩家数：2（默认）、3、4 或 6；超过两人时由 --seats 指定，否则每个座位由游戏的专家（H6）担任</translation>
+    </message>
+    <message>
+        <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
+        <translation>--players N 对局的玩家，每个座位一个，用逗号分隔（H6,H6:1,H1）；座位轮换，使每个玩家坐每个座位的次数相同</translation>
+    </message>
+    <message>
+        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
+        <translation>多于两人对局的规则：classic（默认）或 tournament，后者对 3、4、6 人分别有 600、700、900 步的上限</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
+        <translation>每局玩家数：2（默认）、3、4 或 6；超过两人时，每个玩家在一个座位上与其余玩家对战，其他座位由其他玩家轮流担任</translation>
+    </message>
 </context>
 <context>
     <name>players</name>

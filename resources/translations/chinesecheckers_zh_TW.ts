@@ -1100,6 +1100,52 @@ quit 或輸入結束會結束引擎。
         <source>the player, as in match (default %1)</source>
         <translation>玩家，寫法同 match（預設 %1）</translation>
     </message>
+    <message>
+        <source>With --players 3, 4 or 6 each game has that many players, each starting from
+its point of the star; --seats names them in seat order (seat 0 at the bottom
+moves first, the turn goes round clockwise). The seats rotate in blocks of as
+many games as players, each player sitting in every seat once a block, all
+from the block&apos;s opening: one random move a seat, or --random-opening K. A
+player that fills its goal takes the next place; the game ends when one is
+left, or at the move limit (--max-moves, default 600, 700 or 900 moves; under
+tournament rules their own limit, and repetition), where the players without a
+place rank by their distance to their goals. Each game gives its places; the
+summary gives per player the count of each place, the first-place rate and
+the mean place score (1, 0.35, 0 for three; 1, 0.45, 0.20, 0 for four; 1, 0.60,
+0.40, 0.25, 0.10, 0 for six) with 95 % confidence intervals. H2 to H5 play two
+players only; H6 searches such games by Best-Reply Search, or with
+,search=paranoid by paranoid search, and H6:1 is the greedy one-move player.
+--records names the seats and places of every game, which summary replays.</source>
+        <translation>使用 --players 3、4 或 6 時，每局有相應數量的玩家，各自從星形的一個角
+出發；--seats 依座位順序指定玩家（底部的座位 0 先走，輪次依順時針
+進行）。座位依與玩家數相同局數的區塊輪換，每位玩家在每個區塊中在
+每個座位各坐一次，所有對局都從該區塊的開局開始：每個座位一步隨機走法，
+或 --random-opening K。填滿目標的玩家獲得下一個名次；只剩一名玩家時，
+或達到步數上限時（--max-moves，預設 600、700 或 900 步；比賽規則下為其
+自身的上限及重複局面），對局結束，此時未獲名次的玩家依與目標的距離
+排名。每局列出其名次；彙總依玩家列出各名次的次數、第一名比率和平均
+名次得分（三人：1、0.35、0；四人：1、0.45、0.20、0；六人：1、0.60、
+0.40、0.25、0.10、0），並附 95 % 信賴區間。H2 至 H5 僅用於兩人對局；
+H6 以 Best-Reply Search 搜尋此類對局，加 ,search=paranoid 則以偏執搜尋，
+H6:1 是只看一步的貪婪玩家。--records 記錄每局的座位和名次，summary
+會重播這些記錄。</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two, --seats names them, or each seat gets the game&apos;s Expert (H6)</source>
+        <translation>每局玩家數：2（預設）、3、4 或 6；超過兩人時由 --seats 指定，否則每個座位由遊戲的專家（H6）擔任</translation>
+    </message>
+    <message>
+        <source>the players of a game of --players N, one a seat, joined by commas (H6,H6:1,H1); the seats rotate so that each sits in every seat equally often</source>
+        <translation>--players N 對局的玩家，每個座位一位，以逗號分隔（H6,H6:1,H1）；座位輪換，使每位玩家坐每個座位的次數相同</translation>
+    </message>
+    <message>
+        <source>the rules of a game of more than two players: classic (the default) or tournament, with its own move limit of 600, 700 or 900 moves for 3, 4 or 6 players</source>
+        <translation>多於兩人對局的規則：classic（預設）或 tournament，後者對 3、4、6 人分別有 600、700、900 步的上限</translation>
+    </message>
+    <message>
+        <source>players in each game: 2 (the default), 3, 4 or 6; with more than two each player plays a match against the field, in one seat, the others filled round robin from the other players</source>
+        <translation>每局玩家數：2（預設）、3、4 或 6；超過兩人時，每位玩家在一個座位上與其餘玩家對戰，其他座位由其他玩家輪流擔任</translation>
+    </message>
 </context>
 <context>
     <name>players</name>
