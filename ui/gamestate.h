@@ -6,8 +6,6 @@
 // searches a copy of the game.
 #pragma once
 
-#include <vector>
-
 #include "counts.h"
 #include "game.h"
 #include "seats.h"
@@ -70,11 +68,6 @@ struct clickstate {
 
     bool operator==(const clickstate &) const = default;
 };
-
-// The seats of a game of more than two that have their places, first
-// place first: those placed before its first move in seat order, then in
-// the order their moves placed them.
-std::vector<int> placesofar(const game &g);
 
 // Plays a move for the seat to move and marks it moved.
 void playmove(gamestate &state, piecemove m);

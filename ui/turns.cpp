@@ -113,7 +113,7 @@ void turncontroller::passturn(int player)
     if (!end.over()) {
         state.moved = false;
         if (state.game.players() > 2)
-            window.showplaces(placesofar(state.game), false);
+            window.showplaces(state.game.placedseats(), false);
         return;
     }
     gametimer.stop();
@@ -288,7 +288,7 @@ void turncontroller::undo()
         window.showresult(gameresult::inprogress);
     }
     if (model.state().game.players() > 2)
-        window.showplaces(placesofar(model.state().game), false);
+        window.showplaces(model.state().game.placedseats(), false);
     window.paintboard();
     openhumanturn(model.state().currentplayer());
 }

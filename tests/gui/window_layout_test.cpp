@@ -190,8 +190,8 @@ private slots:
             {"CancelBtn", 223, 308, 75, 25, "Cancel"},
             // The number of players; for more than two the seats' list
             // and its note take the right column's place.
-            {"playercountlabel", 25, 264, 0, 0, "Players"},
-            {"playercount", 78, 260, 49, 21, nullptr},
+            {"playercountlabel", 25, 108, 0, 0, "Players"},
+            {"playercount", 78, 104, 49, 21, nullptr},
             {"seatslabel", 236, 32, 0, 0, "Seats"},
             {"seats", 286, 28, 145, 112, nullptr},
             {"twoplayernote", 236, 152, 197, 52, "H2 to H5 play only in games of two players."},
