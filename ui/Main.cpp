@@ -97,6 +97,7 @@ Tcc::Tcc(const translations &language, std::unique_ptr<thinker> thinking, QWidge
             continue;
         }
         auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("point%1label").arg(point));
         label->setFont(ui->Label1->font());
         label->move(beside[point]);
         label->hide();

@@ -198,14 +198,22 @@ private slots:
         }
         const int empty = campapex(2);
         QVERIFY(board->child(holeindex(empty))->text(QAccessible::Name).endsWith(": empty"));
-        // The top is Player 3's in a game of four.
+        // The top is Player 3's in a game of four; the names of the side
+        // points are shown where a seat sits.
         QCOMPARE(cc->ui->Label1->text(), QString("Player 3"));
         QCOMPARE(cc->ui->Label2->text(), QString("Player 1"));
+        const auto pointlabel = [this](int point) { return cc->findChild<QLabel *>(QString("point%1label").arg(point)); };
+        QCOMPARE(pointlabel(1)->text(), QString("Player 2"));
+        QCOMPARE(pointlabel(4)->text(), QString("Player 4"));
+        QVERIFY(pointlabel(1)->isVisible() && pointlabel(4)->isVisible());
+        QVERIFY(!pointlabel(2)->isVisible() && !pointlabel(5)->isVisible());
+        QCOMPARE(pointlabel(1)->palette().color(QPalette::WindowText), seattextcolour(seatletter(4, 1)));
         // Two players again: the layout's names.
         settings().playercount = 2;
         starthumangame();
         QCOMPARE(cc->ui->Label1->text(), QString("Player 2"));
         QCOMPARE(cc->ui->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(!pointlabel(1)->isVisible() && !pointlabel(4)->isVisible());
     }
 
     // Keyboard play at a seat other than the first: the cursor comes to
