@@ -295,6 +295,25 @@ TEST(Seats, TournamentRulesHoldForEverySeat)
     EXPECT_EQ(end.how, ending::movelimit);
     EXPECT_EQ(end.winner, -1);
     EXPECT_EQ(end.places, (std::vector<int>{0, 1, 2}));
+    // Every seat steps out and back twice: the start comes a third time
+    // with seat 0 to move, which ends a Tournament game and no other.
+    for (const gamerules &rules : {tournament, gamerules{}}) {
+        game g(3, rules);
+        const piecemove out[] = {{cellat(13, 9), cellat(12, 8)}, {cellat(7, 3), cellat(8, 4)},
+                                 {cellat(7, 12), cellat(8, 12)}};
+        for (int round = 0; round < 2; ++round)
+            for (const bool back : {false, true})
+                for (const piecemove m : out) {
+                    const piecemove step = back ? piecemove{m.to, m.from} : m;
+                    ASSERT_TRUE(g.legal(step)) << g.plies();
+                    g.play(step);
+                }
+        EXPECT_EQ(g.result().how, rules.draws ? ending::repetition : ending::none);
+        if (rules.draws) {
+            EXPECT_EQ(g.result().places, (std::vector<int>{0, 1, 2}));
+        }
+    }
+
     // Seat 2 and seat 0 a step nearer each, seat 1 not: 0 and 2 tie.
     game tie(3, game(3, tournament).cells(), 2, tournament, 598);
     for (const piecemove m : {piecemove{cellat(7, 12), cellat(8, 12)}, forward}) {
