@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "config.h"
 #include "gamemodel.h"
 #include "language.h"
+#include "seats.h"
 #include "thinker.h"
 #include "turns.h"
 #include "widgets.h"
@@ -86,6 +88,26 @@ Tcc::Tcc(const translations &language, std::unique_ptr<thinker> thinking, QWidge
     addAction(putback);
     connect(ui->board, &TBoardImage::chosen, turns, &turncontroller::choose);
 
+    // The side points' names, made like the top one's, beside their camps
+    // where the board leaves room; shown for games of more than two.
+    const QPoint beside[6] = {{}, {44, 414}, {44, 180}, {}, {292, 180}, {292, 414}};
+    for (int point = 0; point < 6; point++) {
+        if (point == 0 || point == 3) {
+            pointlabels[point] = point == 0 ? ui->Label2 : ui->Label1;
+            continue;
+        }
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("point%1label").arg(point));
+        label->setFont(ui->Label1->font());
+        label->move(beside[point]);
+        label->hide();
+        pointlabels[point] = label;
+    }
+    designedtexts[0] = ui->Label2->text();
+    designedtexts[1] = ui->Label1->text();
+    designedpalettes[0] = ui->Label2->palette();
+    designedpalettes[1] = ui->Label1->palette();
+
     move(0, 0);
 }
 
@@ -142,6 +164,36 @@ void Tcc::showstats(char side, nodecount nodes, nodecount totalnodes, int moveco
 void Tcc::showresult(gameresult result, const QString &ending)
 {
     commentary->showresult(result, ending);
+}
+
+void Tcc::showplaces(const std::vector<int> &places, bool over)
+{
+    commentary->showplaces(places, over);
+}
+
+void Tcc::showseats(int players)
+{
+    for (int point = 0; point < 6; point++) {
+        QLabel *label = pointlabels[point];
+        const int seat = seatofletter(players, pointletter(point));
+        if (players == 2) {
+            // The layout's names and colours, as ever.
+            label->setVisible(point == 0 || point == 3);
+            if (point == 0 || point == 3) {
+                label->setText(designedtexts[point == 0 ? 0 : 1]);
+                label->setPalette(designedpalettes[point == 0 ? 0 : 1]);
+            }
+        } else {
+            label->setVisible(seat >= 0);
+            if (seat < 0)
+                continue;
+            label->setText(tr("Player %1").arg(seat + 1));
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, seattextcolour(seatletter(players, seat)));
+            label->setPalette(palette);
+        }
+        label->adjustSize();
+    }
 }
 
 QStringList Tcc::statstexts() const

@@ -12,6 +12,7 @@
 #include "thinker.h"
 #include "turns.h"
 
+class QLabel;
 class QTimer;
 class TAboutDlg;
 class TConfigDlg;
@@ -84,6 +85,8 @@ private:
     void showstats(char side, nodecount nodes, nodecount totalnodes, int movecount, int movetime,
                    int totaltime) override;
     void showresult(gameresult result, const QString &ending = {}) override;
+    void showplaces(const std::vector<int> &places, bool over) override;
+    void showseats(int players) override;
     QStringList statstexts() const override;
     void setstatstexts(const QStringList &texts) override;
 
@@ -91,6 +94,11 @@ private:
     void helpfailed(const QString &page, const QString &reason);
 
     const translations &language;
+    // The name beside each point of the star: the layout's Player 1 at the
+    // bottom and Player 2 at the top, and four more for the side points.
+    QLabel *pointlabels[6] = {};
+    QString designedtexts[2];
+    QPalette designedpalettes[2];
     TConfigDlg *configdlg = nullptr;
     Tcommentarydlg *commentary = nullptr;
     TAboutDlg *about = nullptr;

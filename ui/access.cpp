@@ -9,6 +9,7 @@
 
 #include "boardgeometry.h"
 #include "boardview.h"
+#include "seats.h"
 #include "widgets.h"
 
 namespace {
@@ -81,16 +82,18 @@ public:
     // What a hole holds, in words.
     static QString contents(const QWidget *board, int cell)
     {
-        switch (holesof(board)->shownat(cell)) {
-        case 'm':
+        const boardholes *holes = holesof(board);
+        const char letter = holes->shownat(cell);
+        const int players = holes->playercount();
+        if (letter == 'm')
             return tr("destination");
-        case 'o':
+        if (players == 2 && letter == 'o')
             return tr("Player 1 piece");
-        case 'r':
+        if (players == 2 && letter == 'r')
             return tr("Player 2 piece");
-        default:
-            return tr("empty");
-        }
+        if (const int seat = seatofletter(players, letter); seat >= 0)
+            return tr("Player %1 piece").arg(seat + 1);
+        return tr("empty");
     }
     static QString name(const QWidget *board, int cell)
     {

@@ -9,8 +9,11 @@ class QWidget;
 // board image asks the one it is given (TBoardImage::holes).
 class boardholes {
 public:
-    // What a hole shows: 'o', 'r', 'c', or 'm' for a marked destination.
+    // What a hole shows: a seat's letter (seats.h), 'c', or 'm' for a
+    // marked destination.
     virtual char shownat(int cell) const = 0;
+    // The number of players of the game shown, whose letters those are.
+    virtual int playercount() const = 0;
     // The hole under the keyboard's cursor, -1 while it is hidden.
     virtual int cursorcell() const = 0;
     // The picked-up piece, -1 for none.

@@ -5,23 +5,50 @@
 #include <QPainter>
 
 #include "boardgeometry.h"
+#include "seats.h"
 #include "widgets.h"
 
 namespace {
 
+// Each point's pieces, from the bottom clockwise: the two-player game's
+// green and red, and four more that differ from them and from each other
+// in lightness as well as hue (CIE L* about 0, 35, 46, 53, 70, 91), so
+// that every seat stays apart without telling red from green. The text
+// colour keeps the light ones readable on white.
+struct pointcolours {
+    QRgb fill, text;
+};
+constexpr pointcolours colours[starpoints] = {
+    {0xff008000, 0xff008000}, // bottom: green
+    {0xff000000, 0xff000000}, // lower left: black
+    {0xff0046c8, 0xff0046c8}, // upper left: blue
+    {0xffff0000, 0xffff0000}, // top: red
+    {0xffffe600, 0xff8c7800}, // upper right: yellow, its text dark yellow
+    {0xffff8c00, 0xffb45a00}, // lower right: orange, its text dark orange
+};
+
 QColor cellcolour(char letter)
 {
-    switch (letter) {
-    case 'o':
-        return QColor(0, 128, 0);
-    case 'r':
-        return QColor(255, 0, 0);
-    case 'c':
-        return QColor(192, 192, 192);
-    default:
-        return Qt::white;
-    }
+    const int point = pointofletter(letter);
+    if (point >= 0)
+        return QColor::fromRgb(colours[point].fill);
+    return letter == 'c' ? QColor(192, 192, 192) : QColor(Qt::white);
 }
+
+} // namespace
+
+QColor piececolour(char letter)
+{
+    return cellcolour(letter);
+}
+
+QColor seattextcolour(char letter)
+{
+    const int point = pointofletter(letter);
+    return point >= 0 ? QColor::fromRgb(colours[point].text) : QColor(Qt::black);
+}
+
+namespace {
 
 // The board's shapes are given as ellipses inside the rectangle from (x1, y1)
 // to (x2, y2) with the right and bottom edge left out, so they cover the pixels

@@ -13,6 +13,13 @@
 
 class TBoardImage;
 
+// The fill of a piece with letter (seats.h: one letter per point of the
+// star), the grey of an empty hole ('c'), white for anything else.
+QColor piececolour(char letter);
+// The colour of a seat's name in the windows: its pieces', or a darker one
+// where that is too light to read on white.
+QColor seattextcolour(char letter);
+
 class boardview {
 public:
     explicit boardview(TBoardImage *image);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "boardview.h"
 #include "gamesettings.h"
 #include "player.h"
 #include "sides.h"
@@ -35,6 +36,41 @@ Tcommentarydlg::Tcommentarydlg(QWidget *parent)
     }
     for (const QLabel *label : findChildren<QLabel *>())
         designed.insert(label, label->pos());
+    const Ui::Tcommentarydlg *d = ui.get();
+    seatcolumns[0] = {d->player1label, d->heuristic1label, d->optmovegen1label, d->selection1, d->plies1label,
+                      d->noofnodes1label, d->totalnodes1, d->average1, d->time1, d->totaltime1, d->averagetime1};
+    seatcolumns[1] = {d->player2label, d->heuristic2label, d->optmovegen2label, d->selection2, d->plies2label,
+                      d->noofnodes2label, d->totalnodes2, d->average2, d->time2, d->totaltime2, d->averagetime2};
+    designedpalette[0] = d->player1label->palette();
+    designedpalette[1] = d->player2label->palette();
+    designedsize = size();
+    // The other seats' columns start with the second's captions.
+    for (int seat = 2; seat < maxseats; seat++) {
+        for (int row = 0; row < rowcount; row++) {
+            const QLabel *like = seatcolumns[1][row];
+            auto *label = new QLabel(this);
+            label->setFont(like->font());
+            label->setPalette(like->palette());
+            label->setText(row == 0 ? tr("Player %1").arg(seat + 1) : like->text());
+            label->adjustSize();
+            label->hide();
+            seatcolumns[seat][row] = label;
+        }
+    }
+    for (int seat = 0; seat < maxseats; seat++)
+        for (const QLabel *label : seatcolumns[seat])
+            seatof.insert(label, seat);
+    // The places of a game of more than two, below the statistics and
+    // above "Game in Progress", which they replace at the end.
+    placeslabel = new QLabel(this);
+    placeslabel->setObjectName("placeslabel");
+    setpixelheight(placeslabel, 16);
+    QFont bold = placeslabel->font();
+    bold.setBold(true);
+    placeslabel->setFont(bold);
+    placeslabel->setTextFormat(Qt::RichText);
+    placeslabel->hide();
+    designed.insert(placeslabel, QPoint(24, 228));
     arrange();
 }
 
@@ -42,24 +78,41 @@ Tcommentarydlg::~Tcommentarydlg() = default;
 
 void Tcommentarydlg::showplayers(const gamesettings &settings)
 {
-    QLabel *const playerlabel[2] = {ui->player1label, ui->player2label};
-    QLabel *const heuristiclabel[2] = {ui->heuristic1label, ui->heuristic2label};
-    QLabel *const optlabel[2] = {ui->optmovegen1label, ui->optmovegen2label};
-    QLabel *const pliesl[2] = {ui->plies1label, ui->plies2label};
-    QLabel *const modelabel[2] = {ui->selection1, ui->selection2};
-    for (int p = 0; p < 2; p++) {
+    const int before = players;
+    players = validplayercount(settings.playercount) ? settings.playercount : 2;
+    for (int p = 0; p < maxseats; p++) {
+        for (QLabel *label : seatcolumns[p])
+            label->setVisible(p < players);
+        QPalette palette = designedpalette[std::min(p, 1)];
+        if (players > 2)
+            palette.setColor(QPalette::WindowText, seattextcolour(seatletter(players, p)));
+        seatcolumns[p][0]->setPalette(palette);
+    }
+    for (int p = 0; p < players; p++) {
+        QLabel *const *column = seatcolumns[p].data();
         if (!settings.computerplays(p)) {
-            setcaption(playerlabel[p], formatted(tr("Player %d is human"), playernumber(p)));
+            setcaption(column[0], formatted(tr("Player %d is human"), playernumber(p)));
             continue;
         }
-        const playersettings &s = settings.players[p];
-        setcaption(playerlabel[p], formatted(tr("Player %d is computer"), playernumber(p)));
-        setcaption(heuristiclabel[p], formatted(tr("Heur : %s"), kindof(s.heuristic).heurname));
-        setcaption(optlabel[p], s.optmovegen ? tr("Optimization : Yes") : tr("Optimization : No"));
-        setcaption(pliesl[p], formatted(tr("Plies : %d"), s.plies));
-        setcaption(modelabel[p], s.sortmoves       ? tr("Mode : Sort")
-                                 : s.bestmovefirst ? tr("Mode : Best")
-                                                   : tr("Mode : None"));
+        const playersettings s = seatplayer(settings, p, players);
+        setcaption(column[0], formatted(tr("Player %d is computer"), playernumber(p)));
+        setcaption(column[1], formatted(tr("Heur : %s"), kindof(s.heuristic).heurname));
+        setcaption(column[2], s.optmovegen ? tr("Optimization : Yes") : tr("Optimization : No"));
+        setcaption(column[4], formatted(tr("Plies : %d"), s.plies));
+        setcaption(column[3], s.sortmoves       ? tr("Mode : Sort")
+                              : s.bestmovefirst ? tr("Mode : Best")
+                                                : tr("Mode : None"));
+    }
+    // A column for each seat: two side by side as designed, or rows of
+    // three (of two for four players) below each other.
+    if (players == before) {
+        // The size the window has, as the person left it.
+    } else if (players == 2) {
+        resize(designedsize);
+    } else {
+        const int across = players == 4 ? 2 : 3, down = (players + across - 1) / across;
+        resize(std::max(designedsize.width(), 24 + across * columnwidth),
+               designedsize.height() + (down - 1) * blockheight + placesroom);
     }
     arrange();
 }
@@ -67,59 +120,47 @@ void Tcommentarydlg::showplayers(const gamesettings &settings)
 void Tcommentarydlg::showstats(char side, nodecount nodes, nodecount totalnodes, int movecount,
                                int movetime, int totaltime)
 {
-    const bool one = sideindex(side) == 0;
-    setcaption(one ? ui->noofnodes1label : ui->noofnodes2label, formatted(tr("Nodes : %lld"), static_cast<long long>(nodes)));
-    setcaption(one ? ui->totalnodes1 : ui->totalnodes2,
-               formatted(tr("Total Nodes : %lld"), static_cast<long long>(totalnodes)));
-    setcaption(one ? ui->average1 : ui->average2,
-               formatted(tr("Average Nodes : %lld"), static_cast<long long>(totalnodes / movecount)));
-    setcaption(one ? ui->time1 : ui->time2, formatted(tr("Time : %d"), movetime));
-    setcaption(one ? ui->totaltime1 : ui->totaltime2, formatted(tr("Total Time : %d"), totaltime));
-    setcaption(one ? ui->averagetime1 : ui->averagetime2,
-               formatted(tr("Average Time : %d"), totaltime / movecount));
+    const int seat = seatofletter(players, side);
+    if (seat < 0)
+        return;
+    QLabel *const *column = seatcolumns[seat].data() + (rowcount - 6);
+    setcaption(column[0], formatted(tr("Nodes : %lld"), static_cast<long long>(nodes)));
+    setcaption(column[1], formatted(tr("Total Nodes : %lld"), static_cast<long long>(totalnodes)));
+    setcaption(column[2], formatted(tr("Average Nodes : %lld"), static_cast<long long>(totalnodes / movecount)));
+    setcaption(column[3], formatted(tr("Time : %d"), movetime));
+    setcaption(column[4], formatted(tr("Total Time : %d"), totaltime));
+    setcaption(column[5], formatted(tr("Average Time : %d"), totaltime / movecount));
     arrange();
 }
-
-namespace {
-
-// The rows of the two columns, top to bottom.
-QList<std::array<QLabel *, 2>> rows(const Ui::Tcommentarydlg *d)
-{
-    return {{d->player1label, d->player2label},       {d->heuristic1label, d->heuristic2label},
-            {d->optmovegen1label, d->optmovegen2label}, {d->selection1, d->selection2},
-            {d->plies1label, d->plies2label},         {d->noofnodes1label, d->noofnodes2label},
-            {d->totalnodes1, d->totalnodes2},         {d->average1, d->average2},
-            {d->time1, d->time2},                     {d->totaltime1, d->totaltime2},
-            {d->averagetime1, d->averagetime2}};
-}
-
-QList<QLabel *> statslabels(const Ui::Tcommentarydlg *d)
-{
-    // The last six rows, Player 1's column first.
-    const QList<std::array<QLabel *, 2>> all = rows(d);
-    QList<QLabel *> labels;
-    for (int column = 0; column < 2; column++)
-        for (qsizetype row = all.size() - 6; row < all.size(); row++)
-            labels << all[row][column];
-    return labels;
-}
-
-} // namespace
 
 QStringList Tcommentarydlg::statstexts() const
 {
     QStringList texts;
-    for (const QLabel *label : statslabels(ui.get()))
-        texts << label->text();
+    for (int seat = 0; seat < players; seat++)
+        for (int row = rowcount - 6; row < rowcount; row++)
+            texts << seatcolumns[seat][row]->text();
     return texts;
 }
 
 void Tcommentarydlg::setstatstexts(const QStringList &texts)
 {
-    const QList<QLabel *> labels = statslabels(ui.get());
-    for (int i = 0; i < labels.size() && i < texts.size(); i++)
-        setcaption(labels[i], texts[i]);
+    for (int i = 0; i < texts.size() && i < players * 6; i++)
+        setcaption(seatcolumns[i / 6][rowcount - 6 + i % 6], texts[i]);
     arrange();
+}
+
+QPoint Tcommentarydlg::placeof(const QLabel *label) const
+{
+    const int seat = seatof.value(label, -1);
+    if (seat < 0 || players == 2)
+        return designed.value(label);
+    // Seat s lies in the column and row of three (two) it falls in, each
+    // row as the designed first column.
+    const int across = players == 4 ? 2 : 3;
+    const int row = static_cast<int>(std::find(seatcolumns[seat].begin(), seatcolumns[seat].end(), label) -
+                                     seatcolumns[seat].begin());
+    const QPoint first = designed.value(seatcolumns[0][row]);
+    return first + QPoint(seat % across * columnwidth, seat / across * blockheight);
 }
 
 void Tcommentarydlg::arrange()
@@ -127,27 +168,38 @@ void Tcommentarydlg::arrange()
     // A column's text ends a few pixels before the next column or the
     // window's edge.
     constexpr int gap = 4;
+    const int across = players == 2 ? 2 : players == 4 ? 2 : 3;
     int shift = 0;
-    for (const auto &row : rows(ui.get())) {
-        int added = 0;
-        for (QLabel *label : row) {
-            const QPoint at = designed.value(label);
-            const int right = label == row[0] ? designed.value(row[1]).x() : width();
-            const int room = right - gap - at.x();
-            label->setWordWrap(false);
-            label->adjustSize();
-            const int oneline = label->height();
-            if (label->width() > room) {
-                label->setWordWrap(true);
-                label->resize(room, label->heightForWidth(room));
+    for (int first = 0; first < players; first += across) {
+        const int last = std::min(first + across, players);
+        for (int row = 0; row < rowcount; row++) {
+            int added = 0;
+            for (int seat = first; seat < last; seat++) {
+                QLabel *label = seatcolumns[seat][row];
+                const QPoint at = placeof(label);
+                const int right = seat + 1 < last ? placeof(seatcolumns[seat + 1][row]).x() : width();
+                const int room = right - gap - at.x();
+                label->setWordWrap(false);
+                label->adjustSize();
+                const int oneline = label->height();
+                if (label->width() > room) {
+                    label->setWordWrap(true);
+                    label->resize(room, label->heightForWidth(room));
+                }
+                label->move(at.x(), at.y() + shift);
+                added = std::max(added, label->height() - oneline);
             }
-            label->move(at.x(), at.y() + shift);
-            added = std::max(added, label->height() - oneline);
+            shift += added;
         }
-        shift += added;
     }
+    const int blocks = (players + across - 1) / across;
+    const QPoint below(0, shift + (blocks - 1) * blockheight);
+    placeslabel->move(designed.value(placeslabel) + below);
+    // With more than two players the places so far come between the
+    // statistics and "Game in Progress".
+    const QPoint results = below + QPoint(0, players > 2 ? placesroom : 0);
     for (QLabel *label : {ui->win1label, ui->win2label, ui->gameinprogresslabel, endlabel})
-        label->move(designed.value(label) + QPoint(0, shift));
+        label->move(designed.value(label) + results);
 }
 
 void Tcommentarydlg::resizeEvent(QResizeEvent *event)
@@ -160,10 +212,32 @@ void Tcommentarydlg::resizeEvent(QResizeEvent *event)
 void Tcommentarydlg::showresult(gameresult result, const QString &ending)
 {
     const bool said = result != gameresult::inprogress && !ending.isEmpty();
+    placeslabel->hide();
     ui->gameinprogresslabel->setVisible(result == gameresult::inprogress);
     ui->win2label->setVisible(result == gameresult::player2won && !said);
     ui->win1label->setVisible(result == gameresult::player1won && !said);
     setcaption(endlabel, said ? ending : QString());
     endlabel->resize(endlabel->width(), endlabel->heightForWidth(endlabel->width()));
     endlabel->setVisible(said);
+}
+
+void Tcommentarydlg::showplaces(const std::vector<int> &places, bool over)
+{
+    // The ordinal of each place, then whose it is, in the seat's colour.
+    static const char *const ordinals[maxseats] = {
+        QT_TR_NOOP("1st: Player %1"), QT_TR_NOOP("2nd: Player %1"), QT_TR_NOOP("3rd: Player %1"),
+        QT_TR_NOOP("4th: Player %1"), QT_TR_NOOP("5th: Player %1"), QT_TR_NOOP("6th: Player %1")};
+    QStringList lines;
+    for (std::size_t place = 0; place < places.size() && place < std::size(ordinals); place++) {
+        const int seat = places[place];
+        lines << QStringLiteral("<span style=\"color:%1\">%2</span>")
+                     .arg(seattextcolour(seatletter(players, seat)).name(),
+                          tr(ordinals[place]).arg(seat + 1).toHtmlEscaped());
+    }
+    placeslabel->setText(lines.join("<br>"));
+    placeslabel->adjustSize();
+    placeslabel->setVisible(!places.empty());
+    ui->gameinprogresslabel->setVisible(!over);
+    ui->win1label->hide();
+    ui->win2label->hide();
 }

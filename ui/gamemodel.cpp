@@ -16,7 +16,9 @@ void gamemodel::newgame()
 {
     history.clear();
     current = gamestate();
-    current.game = game(rulesof(settings.rules));
+    // Two players keep the game they always had; more sit round the star.
+    const int players = validplayercount(settings.playercount) ? settings.playercount : 2;
+    current.game = players == 2 ? game(rulesof(settings.rules)) : game(players, rulesof(settings.rules, players));
     current.gameinprogress = true;
 }
 
@@ -61,7 +63,7 @@ std::optional<turnrecord> gamemodel::undo()
 
 void gamemodel::hint()
 {
-    playersettings mine = settings.players[current.currentplayer()];
+    playersettings mine = seatplayer(settings, current.currentplayer(), current.game.players());
     if (mine.heuristic == playerkind::random)
         mine.heuristic = playerkind::split;
     hintthinker->think(current.game, mine, limitsof(mine, gamemillis), randomgen);

@@ -46,7 +46,8 @@ public:
     // seeded, so the first game after start-up repeats.
     std::mt19937 randomgen;
 
-    // A new game in progress from the initial position; no history.
+    // A new game in progress from the initial position of the settings'
+    // number of players; no history.
     void newgame();
 
     // The game as it stands now, with the choices on the board and the
@@ -65,8 +66,8 @@ public:
     // nothing when no such turn is left.
     std::optional<turnrecord> undo();
 
-    // Starts looking for the move the computer would make for the side to
-    // move, with that side's settings (a random player's with the split
+    // Starts looking for the move the computer would make for the seat to
+    // move, with that seat's settings (a random player's with the split
     // heuristic), on a copy of the game; hinted tells the move.
     void hint();
     // Drops a hint's search under way; hinted does not come.

@@ -1,9 +1,15 @@
 #include "gamestate.h"
 
-void playcomputermove(gamestate &state, piecemove m, nodecount nodes)
+void playmove(gamestate &state, piecemove m)
 {
+    state.mover = state.game.currentplayer();
     state.game.play(m);
     state.moved = true;
+}
+
+void playcomputermove(gamestate &state, piecemove m, nodecount nodes)
+{
+    playmove(state, m);
     if (m.from < 0)
         return;
     state.nodes = nodes;
@@ -14,7 +20,7 @@ void playcomputermove(gamestate &state, piecemove m, nodecount nodes)
 void countcomputermove(gamestate &state, int movetime)
 {
     state.movetime = movetime;
-    const int k = sideindex(state.computerpiece);
+    const int k = state.seatof(state.computerpiece);
     state.totalnodes[k] += state.nodes;
     state.movecount[k] += 1;
     state.totaltime[k] += movetime;

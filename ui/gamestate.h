@@ -8,6 +8,7 @@
 
 #include "counts.h"
 #include "game.h"
+#include "seats.h"
 #include "sides.h"
 
 // The end of a game, as the windows show it.
@@ -15,12 +16,14 @@ enum class gameresult { inprogress, player1won, player2won, draw };
 
 // What the window keeps of a game besides the game itself.
 struct turnstate {
-    char humanpiece = 0;    // letter of the side whose human turn is open; 0 for none
-    char computerpiece = 0; // letter of the side the computer is moving; 0 for none
+    char humanpiece = 0;    // letter of the seat whose human turn is open; 0 for none
+    char computerpiece = 0; // letter of the seat the computer is moving; 0 for none
     // The mover has played and the turn has not passed yet: from a human's
     // move to the tick that hands it over, during a computer move's blink,
     // and for the winner after the game's last move.
     bool moved = false;
+    // The seat that moved last, while moved.
+    int mover = 0;
     bool gameinprogress = false;
     bool paused = false;
 
@@ -28,11 +31,11 @@ struct turnstate {
     int movefrom = 0, moveto = 0;
     nodecount nodes = 0;
 
-    // Statistics of the game, indexed by side (0 'o', 1 'r').
+    // Statistics of the game, indexed by seat (0 Player 1 'o', 1 Player 2).
     int movetime = 0;
-    nodecount totalnodes[2] = {};
-    int movecount[2] = {};
-    int totaltime[2] = {};
+    nodecount totalnodes[maxseats] = {};
+    int movecount[maxseats] = {};
+    int totaltime[maxseats] = {};
 
     bool operator==(const turnstate &) const = default;
 };
@@ -43,9 +46,13 @@ struct gamestate : turnstate {
     // Only 'o', 'r', 'c' and '0': the marks of a picked-up piece belong to
     // the view that shows them.
     const boardcells &cells() const { return game.cells(); }
-    // Whose turn it is, 0 Player 1 ('o') or 1 Player 2 ('r'): the game's
-    // side to move, but the mover while its move has not been handed over.
-    int currentplayer() const { return moved ? otherside(game.currentplayer()) : game.currentplayer(); }
+    // Whose turn it is, the seat (0 Player 1 ('o'), 1 Player 2, ...): the
+    // game's seat to move, but the mover while its move has not been handed
+    // over.
+    int currentplayer() const { return moved ? mover : game.currentplayer(); }
+    // The letter of a seat's pieces in this game.
+    char letterof(int seat) const { return seatletter(game.players(), seat); }
+    int seatof(char letter) const { return seatofletter(game.players(), letter); }
 
     bool operator==(const gamestate &) const = default;
 };
@@ -62,12 +69,15 @@ struct clickstate {
     bool operator==(const clickstate &) const = default;
 };
 
-// The computer's move m for computerpiece, the side to move, played in the
+// Plays a move for the seat to move and marks it moved.
+void playmove(gamestate &state, piecemove m);
+
+// The computer's move m for computerpiece, the seat to move, played in the
 // game ({-1, -1}: it passes): movefrom, moveto and nodes (the positions its
 // search created) become the last computer move's. Counts nothing yet.
 void playcomputermove(gamestate &state, piecemove m, nodecount nodes);
 
 // Counts the move played last for computerpiece: movetime is its search's
-// time in milliseconds; the side's totals grow by one move, its nodes and
+// time in milliseconds; the seat's totals grow by one move, its nodes and
 // its time.
 void countcomputermove(gamestate &state, int movetime);

@@ -39,8 +39,7 @@ void turncontroller::choosehole(int cell)
         if (view.marked(cell)) {
             model.humanmoved();
             view.clearmarks();
-            state.game.play({clicks.fromcell, cell});
-            state.moved = true;
+            playmove(state, {clicks.fromcell, cell});
             clicks.pieceselected = false;
             window.setstatus(formatted(tr("Player %d move over"), playernumber(state.currentplayer())));
             // The move is made: no further choice counts until the next human turn.
@@ -61,7 +60,15 @@ void turncontroller::choosehole(int cell)
     // The destinations the game's rules allow: under goal locking a piece
     // in its goal camp stays inside.
     char map[boardsize];
-    findmoves(state.cells().data(), cell, map, state.game.rules());
+    if (state.game.players() == 2) {
+        findmoves(state.cells().data(), cell, map, state.game.rules());
+    } else {
+        // The game's own moves: its rules know every seat's goal.
+        std::fill(std::begin(map), std::end(map), 0);
+        for (const piecemove m : state.game.legalmoves())
+            if (m.from == cell)
+                map[m.to] = 1;
+    }
     view.setmarks(map);
     clicks.fromcell = cell;
     window.setstatus(formatted(tr("Player %d Second Move"), playernumber(state.currentplayer())));
@@ -82,6 +89,16 @@ void turncontroller::tick()
         clicks.humanmoved = false;
         passturn();
     } else if (!model.settings.computerplays(player)) {
+        if (state.game.players() > 2 && !state.game.canmove(player)) {
+            // Hemmed in: nothing to choose, so the turn passes at once, as
+            // a computer's does, instead of waiting for a click that can
+            // never come.
+            playmove(model.state(), {-1, -1});
+            window.setstatus(formatted(tr("Player %d cannot move"), playernumber(player)));
+            window.paintboard();
+            passturn();
+            return;
+        }
         openhumanturn(player);
         gametimer.stop();
     } else {
@@ -97,10 +114,19 @@ void turncontroller::passturn()
     const outcome end = state.game.result();
     if (!end.over()) {
         state.moved = false;
+        if (state.game.players() > 2)
+            window.showplaces(state.game.placedseats(), false);
         return;
     }
     gametimer.stop();
     state.gameinprogress = false;
+    if (state.game.players() > 2) {
+        // The places decide it; the first is the winner.
+        const int first = end.places.empty() ? end.winner : end.places.front();
+        window.setgamestate(formatted(tr("Player %d wins !!"), playernumber(first)));
+        window.showplaces(end.places, true);
+        return;
+    }
     // A filled goal is the classic win; the other ends say how they came.
     const QString ending = endingtext(end, state.game);
     const gameresult result = end.winner < 0    ? gameresult::draw
@@ -138,14 +164,14 @@ QString turncontroller::endingtext(const outcome &end, const game &g)
 void turncontroller::startcomputerturn(int player)
 {
     gamestate &state = model.state();
-    state.computerpiece = sideletter(player);
+    state.computerpiece = state.letterof(player);
     gametimer.stop();
     window.setstatus(formatted(tr("Computer Player %d Thinking"), playernumber(player)));
     boxshown = false;
     waiting.reset();
     before = model.record(clicks, window.statstexts());
     current = phase::thinking;
-    const playersettings &settings = model.settings.players[player];
+    const playersettings settings = seatplayer(model.settings, player, state.game.players());
     computer.think(state.game, settings, limitsof(settings, gamemillis), model.randomgen);
 }
 
@@ -186,7 +212,7 @@ void turncontroller::blinkfinished()
         return;
     gamestate &state = model.state();
     countcomputermove(state, movetime);
-    const int k = sideindex(state.computerpiece);
+    const int k = state.seatof(state.computerpiece);
     window.showstats(state.computerpiece, state.nodes, state.totalnodes[k], state.movecount[k], state.movetime,
                      state.totaltime[k]);
     model.computermoved(before);
@@ -251,7 +277,7 @@ void turncontroller::endhumanturn()
 void turncontroller::openhumanturn(int player)
 {
     clicks.acceptclicks = true;
-    model.state().humanpiece = sideletter(player);
+    model.state().humanpiece = model.state().letterof(player);
     window.setstatus(formatted(tr("Player %d First Move"), playernumber(player)));
     model.beginturn(clicks, window.statstexts());
 }
@@ -270,7 +296,10 @@ void turncontroller::undo()
         return;
     const gamestate &state = model.state();
     const bool turnopen = state.gameinprogress && clicks.acceptclicks;
-    const bool won = !state.gameinprogress && (!model.settings.computerplays(0) || !model.settings.computerplays(1));
+    bool person = false;
+    for (int seat = 0; seat < state.game.players(); seat++)
+        person = person || !model.settings.computerplays(seat);
+    const bool won = !state.gameinprogress && person;
     if (!turnopen && !won)
         return;
     const bool wasover = !state.gameinprogress;
@@ -287,6 +316,8 @@ void turncontroller::undo()
         window.setgamestate(model.state().paused ? tr("Game Paused") : tr("Game in Progress : Yes"));
         window.showresult(gameresult::inprogress);
     }
+    if (model.state().game.players() > 2)
+        window.showplaces(model.state().game.placedseats(), false);
     window.paintboard();
     openhumanturn(model.state().currentplayer());
 }
@@ -354,6 +385,7 @@ void turncontroller::newgame()
     window.paintboard();
     window.setgamestate(tr("Game in Progress : Yes"));
     window.showresult(gameresult::inprogress);
+    window.showseats(model.state().game.players());
     gametimer.start();
     window.showplayers(model.settings);
 }
@@ -468,6 +500,11 @@ void turncontroller::close()
 char turncontroller::shownat(int cell) const
 {
     return view.marked(cell) ? 'm' : model.state().cells()[cell];
+}
+
+int turncontroller::playercount() const
+{
+    return model.state().game.players();
 }
 
 int turncontroller::cursorcell() const

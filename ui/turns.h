@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,11 @@ public:
                            int totaltime) = 0;
     // ending: how a game ended that was not won by filling a goal.
     virtual void showresult(gameresult result, const QString &ending = {}) = 0;
+    // The places of a game of more than two, first place first: so far,
+    // or at its end.
+    virtual void showplaces(const std::vector<int> &places, bool over) = 0;
+    // A game of players begins: the seats' names around the board.
+    virtual void showseats(int players) = 0;
     // The commentary's statistics texts, to put back as they were.
     virtual QStringList statstexts() const = 0;
     virtual void setstatstexts(const QStringList &texts) = 0;
@@ -97,6 +103,7 @@ public:
 
     // What the board shows a screen reader.
     char shownat(int cell) const override;
+    int playercount() const override;
     int cursorcell() const override;
     int pickedup() const override;
 

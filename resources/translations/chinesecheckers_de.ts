@@ -106,6 +106,38 @@ Hop-Across-Team</translation>
         <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
         <translation>Die Regeln der nächsten Partie: Klassisch, oder Turnier, unter denen jede Partie endet</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>Wie viele spielen: zwei, drei, vier oder sechs.</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>Den Platz wählen, dessen Einstellungen die linke Spalte zeigt.</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 bis H5 spielen nur Partien zu zweit.</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>Spieler %1: Computer</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>Spieler %1: Mensch</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -176,6 +208,10 @@ Hop-Across-Team</translation>
     <message>
         <source>Unable to open help file %1</source>
         <translation>Die Hilfedatei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -308,6 +344,34 @@ Hop-Across-Team</translation>
         <source>Average Time : %d</source>
         <translation>Ø Zeit : %d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>1. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>2. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>3. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>4. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>5. Platz: Spieler %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>6. Platz: Spieler %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -334,6 +398,10 @@ Hop-Across-Team</translation>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>Reihe %1, Loch %2: %3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>Stein von Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1381,14 @@ zweit; H6 durchsucht solche Partien mit Best-Reply Search, oder mit
     <message>
         <source>Draw: Player %d cannot move</source>
         <translation>Remis: Spieler %d kann nicht ziehen</translation>
+    </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>Spieler %d kann nicht ziehen</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>Spieler %d gewinnt !!</translation>
     </message>
 </context>
 </TS>

@@ -106,6 +106,38 @@ el equipo Hop Across</translation>
         <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
         <translation>Las reglas de la próxima partida: Clásico, o Torneo, con las que toda partida termina</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>Cuántos juegan: dos, tres, cuatro o seis.</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Puestos</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>Elegir el puesto cuyos ajustes muestra la columna izquierda.</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 a H5 solo juegan partidas de dos.</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>Jugador %1: ordenador</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>Jugador %1: humano</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -176,6 +208,10 @@ el equipo Hop Across</translation>
     <message>
         <source>Unable to open help file %1</source>
         <translation>No se puede abrir el archivo de ayuda %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
     </message>
 </context>
 <context>
@@ -308,6 +344,34 @@ el equipo Hop Across</translation>
         <source>Average Time : %d</source>
         <translation>Tiempo medio : %d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>1.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>2.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>3.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>4.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>5.º: jugador %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>6.º: jugador %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -334,6 +398,10 @@ el equipo Hop Across</translation>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>Fila %1, agujero %2: %3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>ficha del jugador %1</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1383,14 @@ summary vuelve a jugar.</translation>
     <message>
         <source>Draw: Player %d cannot move</source>
         <translation>Tablas: el jugador %d no puede mover</translation>
+    </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>El jugador %d no puede mover</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>¡¡Gana el jugador %d!!</translation>
     </message>
 </context>
 </TS>

@@ -106,6 +106,38 @@ l&apos;équipe Hop Across</translation>
         <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
         <translation>Les règles de la prochaine partie : Classique, ou Tournoi, où chaque partie se termine</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>Combien jouent : deux, trois, quatre ou six.</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>Choisir la place dont la colonne de gauche montre les réglages.</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 à H5 ne jouent qu&apos;à deux joueurs.</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>Joueur %1 : ordinateur</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>Joueur %1 : humain</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -176,6 +208,10 @@ l&apos;équipe Hop Across</translation>
     <message>
         <source>Unable to open help file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
     </message>
 </context>
 <context>
@@ -308,6 +344,34 @@ l&apos;équipe Hop Across</translation>
         <source>Average Time : %d</source>
         <translation>Temps moyen : %d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>1er : joueur %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>2e : joueur %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>3e : joueur %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>4e : joueur %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>5e : joueur %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>6e : joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -334,6 +398,10 @@ l&apos;équipe Hop Across</translation>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>Rangée %1, trou %2 : %3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>pion du joueur %1</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1380,14 @@ summary rejoue.</translation>
     <message>
         <source>Draw: Player %d cannot move</source>
         <translation>Partie nulle : le joueur %d ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>Joueur %d ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>Joueur %d gagne !!</translation>
     </message>
 </context>
 </TS>

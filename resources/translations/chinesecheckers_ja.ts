@@ -106,6 +106,38 @@ Hop Across チーム</translation>
         <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
         <translation>次の対局のルール：クラシック、またはすべての対局が終わるトーナメント</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>対局の人数：2人、3人、4人、6人。</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>席</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>左の列に設定を表示する席を選びます。</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2～H5 は2人対局専用です。</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>%1P：CPU</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>%1P：人間</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>%1P</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -176,6 +208,10 @@ Hop Across チーム</translation>
     <message>
         <source>Unable to open help file %1</source>
         <translation>ヘルプファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>プレイヤー%1</translation>
     </message>
 </context>
 <context>
@@ -310,6 +346,34 @@ Hop Across チーム</translation>
         <source>Average Time : %d</source>
         <translation>平均時間：%d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>1位：プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>2位：プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>3位：プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>4位：プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>5位：プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>6位：プレイヤー%1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -336,6 +400,10 @@ Hop Across チーム</translation>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>%1 段目、%2 番目の穴：%3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>プレイヤー%1の駒</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1352,14 @@ Best-Reply Search で、,search=paranoid ではパラノイド探索で探索し
     <message>
         <source>Draw: Player %d cannot move</source>
         <translation>引き分け：プレイヤー%dは動けません</translation>
+    </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>プレイヤー%dは動けません</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>プレイヤー%dの勝ち！！</translation>
     </message>
 </context>
 </TS>

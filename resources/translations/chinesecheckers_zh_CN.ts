@@ -106,6 +106,38 @@ the Hop Across team</source>
         <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
         <translation>下一局的规则：经典，或每局都会结束的锦标赛</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>玩家数</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>几人对局：二、三、四或六人。</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>座位</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>选择左栏显示其设置的座位。</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 至 H5 只用于两人对局。</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>玩家 %1：电脑</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>玩家 %1：真人</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -176,6 +208,10 @@ the Hop Across team</source>
     <message>
         <source>Unable to open help file %1</source>
         <translation>无法打开帮助文件 %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
     </message>
 </context>
 <context>
@@ -308,6 +344,34 @@ the Hop Across team</source>
         <source>Average Time : %d</source>
         <translation>平均时间：%d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>第1名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>第2名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>第3名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>第4名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>第5名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>第6名：玩家 %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -334,6 +398,10 @@ the Hop Across team</source>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>第 %1 行，第 %2 孔：%3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>玩家 %1 的棋子</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1315,14 @@ H6:1 是只看一步的贪心玩家。--records 记录每局的座位和名次�
     <message>
         <source>Draw: Player %d cannot move</source>
         <translation>和棋：玩家 %d 无棋可走</translation>
+    </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>玩家 %d 无法走棋</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>玩家 %d 获胜！！</translation>
     </message>
 </context>
 </TS>

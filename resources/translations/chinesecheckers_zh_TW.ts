@@ -106,6 +106,38 @@ the Hop Across team</source>
         <source>The rules of the next game: Classic, or Tournament, under which every game ends</source>
         <translation>下一局的規則：經典，或每局都會結束的錦標賽</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>玩家數</translation>
+    </message>
+    <message>
+        <source>How many play: two, three, four or six.</source>
+        <translation>幾人對局：二、三、四或六人。</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>座位</translation>
+    </message>
+    <message>
+        <source>Choose the seat whose settings the left column shows.</source>
+        <translation>選擇左欄顯示其設定的座位。</translation>
+    </message>
+    <message>
+        <source>H2 to H5 play only in games of two players.</source>
+        <translation>H2 至 H5 只用於兩人對局。</translation>
+    </message>
+    <message>
+        <source>Player %1, computer</source>
+        <translation>玩家 %1：電腦</translation>
+    </message>
+    <message>
+        <source>Player %1, human</source>
+        <translation>玩家 %1：真人</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
+    </message>
 </context>
 <context>
     <name>Tcc</name>
@@ -176,6 +208,10 @@ the Hop Across team</source>
     <message>
         <source>Unable to open help file %1</source>
         <translation>無法開啟說明檔 %1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
     </message>
 </context>
 <context>
@@ -308,6 +344,34 @@ the Hop Across team</source>
         <source>Average Time : %d</source>
         <translation>平均時間：%d</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>玩家 %1</translation>
+    </message>
+    <message>
+        <source>1st: Player %1</source>
+        <translation>第1名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>2nd: Player %1</source>
+        <translation>第2名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>3rd: Player %1</source>
+        <translation>第3名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>4th: Player %1</source>
+        <translation>第4名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>5th: Player %1</source>
+        <translation>第5名：玩家 %1</translation>
+    </message>
+    <message>
+        <source>6th: Player %1</source>
+        <translation>第6名：玩家 %1</translation>
+    </message>
 </context>
 <context>
     <name>boardaccessible</name>
@@ -334,6 +398,10 @@ the Hop Across team</source>
     <message>
         <source>Row %1, hole %2: %3</source>
         <translation>第 %1 行，第 %2 孔：%3</translation>
+    </message>
+    <message>
+        <source>Player %1 piece</source>
+        <translation>玩家 %1 的棋子</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1316,14 @@ H6:1 是只看一步的貪婪玩家。--records 記錄每局的座位和名次�
     <message>
         <source>Draw: Player %d cannot move</source>
         <translation>和棋：玩家 %d 無棋可走</translation>
+    </message>
+    <message>
+        <source>Player %d cannot move</source>
+        <translation>玩家 %d 無法走棋</translation>
+    </message>
+    <message>
+        <source>Player %d wins !!</source>
+        <translation>玩家 %d 獲勝！！</translation>
     </message>
 </context>
 </TS>

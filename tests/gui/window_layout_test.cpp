@@ -190,6 +190,13 @@ private slots:
             {"rules", 78, 260, 145, 21, nullptr},
             {"OKBtn", 119, 308, 75, 25, "OK"},
             {"CancelBtn", 223, 308, 75, 25, "Cancel"},
+            // The number of players; for more than two the seats' list
+            // and its note take the right column's place.
+            {"playercountlabel", 25, 108, 0, 0, "Players"},
+            {"playercount", 78, 104, 49, 21, nullptr},
+            {"seatslabel", 236, 32, 0, 0, "Seats"},
+            {"seats", 286, 28, 145, 112, nullptr},
+            {"twoplayernote", 236, 152, 197, 52, "H2 to H5 play only in games of two players."},
         });
         QCOMPARE(pixelheight(ConfigDlg->ui->Label8), 16);
         QVERIFY(ConfigDlg->ui->Label8->font().bold());
@@ -197,7 +204,7 @@ private slots:
                  QStringList({"OKBtn", "CancelBtn", "player1", "player2", "noofblinks",
                               "heuristic1", "heuristic2", "optmovegen1", "optmovegen2",
                               "plies1", "plies2", "sortmoves1", "sortmoves2",
-                              "bestmovefirst1", "bestmovefirst2", "rules"}));
+                              "bestmovefirst1", "bestmovefirst2", "rules", "playercount", "seats"}));
         QVERIFY(ConfigDlg->ui->OKBtn->isDefault());
 
         const QStringList heuristics{"H1 : Random", "H2 : Vertical", "H3 : H2 + Horizontal",
