@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,10 @@ constexpr std::size_t enginelinelimit = 1 << 16;
 
 // How often a wait for the engine looks at the match's stop flag.
 constexpr int pollmillis = 50;
+// How long an engine may take to say it is there and ready; and to answer a
+// search given no time (depth or positions alone).
+constexpr int gracemillis = 10000;
+constexpr int silentmillis = 120000;
 
 // The engine's process and its two pipes.
 class process {
@@ -229,6 +234,10 @@ public:
             return c;
         }
         bool stopsent = false;
+        // An engine that stays alive and silent would hold the match for
+        // ever: past twice its time and a second more, it loses the game.
+        const int allowed = limits.millis > 0 ? 2 * limits.millis + 1000 : silentmillis;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(allowed);
         std::string line;
         for (;;) {
             const auto got = engine.next(line, [&] {
@@ -236,8 +245,13 @@ public:
                     stopsent = true;
                     engine.say("stop");
                 }
-                return false;
+                return !stopsent && std::chrono::steady_clock::now() > deadline;
             });
+            if (got == process::got::stopped) {
+                c.fault = "gave no bestmove within " + std::to_string(allowed) + " ms";
+                engine.end();
+                return c;
+            }
             if (got == process::got::ended) {
                 c.fault = died("before it answered");
                 return c;
@@ -289,13 +303,19 @@ private:
         const std::string error = engine.start(command);
         if (!error.empty())
             return error;
-        const auto never = [] { return false; };
         std::string line;
         const auto await = [&](std::string_view answer) -> std::string {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gracemillis);
             for (;;) {
-                const auto got = engine.next(line, never);
+                const auto got =
+                    engine.next(line, [&] { return std::chrono::steady_clock::now() > deadline; });
                 if (got == process::got::line && line == answer)
                     return {};
+                if (got == process::got::stopped) {
+                    engine.end();
+                    return "the engine did not answer " + std::string(answer) + " within " +
+                           std::to_string(gracemillis) + " ms";
+                }
                 if (got != process::got::line)
                     return died(std::string("before it answered ") + std::string(answer));
             }

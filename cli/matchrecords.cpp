@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board.h"
+#include "bounds.h"
 #include "game.h"
 #include "player.h"
 #include "sides.h"
@@ -214,7 +215,15 @@ std::string checkgame(const matchsetup &setup, const gameresult &g)
             const std::size_t turn = now.played().size();
             if (turn == g.played.size())
                 return std::nullopt;
-            if (!now.legal(g.played[turn])) {
+            const int mover = now.currentplayer();
+            const int k = g.swapped ? otherside(mover) : mover;
+            // Under the classic rules a searching player passes where its
+            // filter keeps none of the side's moves: it must do so here.
+            const bool ownpass = g.played[turn].from < 0 && !now.rules().draws &&
+                                 setup.engines[k].empty() &&
+                                 passeshere(*makeplayer(setup.players[k]), now,
+                                            limitsof(setup.players[k], gamemillis));
+            if (!ownpass && !now.legal(g.played[turn])) {
                 wrong = "turn " + std::to_string(turn + 1) + " is not a move of Player " +
                         std::to_string(playernumber(now.currentplayer()));
                 return std::nullopt;

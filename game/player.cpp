@@ -225,9 +225,16 @@ std::unique_ptr<player> makeplayer(const playersettings &settings)
 
 piecemove playable(const game &g, const choice &c)
 {
-    if (c.move.from >= 0 || !g.canmove(g.currentplayer()))
+    if (c.move.from >= 0 || !g.rules().draws || !g.canmove(g.currentplayer()))
         return c.move;
     return g.legalmoves().front();
+}
+
+bool passeshere(player &p, const game &g, const searchlimits &limits)
+{
+    std::mt19937 random;
+    const std::atomic<bool> never{false};
+    return p.choose(g, limits, random, never).move.from < 0;
 }
 
 // The notation ---------------------------------------------------------------

@@ -120,10 +120,16 @@ private:
 std::unique_ptr<player> makeplayer(const playersettings &settings);
 
 // The move a game's driver plays for the choice c of the side to move in g
-// (not stopped): its move; but where a search whose successor filter keeps
-// none of the moves the rules allow answers none, the first legal move, as
-// the rules let a side pass only when it has no move.
+// (not stopped): its move. A search whose successor filter keeps none of the
+// moves the rules allow answers none: under the classic rules the side then
+// passes, as the game always has; rules that end a game whose side cannot
+// move (the draws) allow no pass, and the first legal move is played.
 piecemove playable(const game &g, const choice &c);
+
+// Whether p, to move in g and searching within limits, answers no move:
+// under the classic rules a side's own pass, which a record's reader checks
+// so.
+bool passeshere(player &p, const game &g, const searchlimits &limits);
 
 // Numbers on the command line are decimal, as a user writes them. Takes an
 // optional '-' and digits, drops leading zeros from text and returns "", or

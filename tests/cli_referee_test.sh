@@ -47,6 +47,7 @@ engine illegal 'echo "info string a piece of my own in the way"; echo "bestmove 
 engine unreadable 'echo "bestmove e2e4"'
 engine dying 'exit 3'
 engine passing 'echo "bestmove (none)"'
+engine silent ':'
 while read -r name reason; do
     "$cli" match --p1 "ccp:$work/$name" --p2 H3:1 --rules tournament --games 2 --records "$work/$name.jsonl" \
         >"$work/$name.txt" 2>&1 || fail "$name: match exits with $?"
@@ -62,6 +63,7 @@ illegal answered a move the rules do not allow: '0-1'
 unreadable answered a move that cannot be read: 'e2e4'
 dying the engine ended before it answered: it ended with status 3
 passing answered no move, '(none)', while it has moves
+silent gave no bestmove within 5000 ms
 CASES
 
 # A record of a forfeit by a side that was not to move does not replay.

@@ -51,12 +51,23 @@ grep -qF "unknown \"rules\" 'chess'" "$work/c3.err" || fail "unknown rules: $(ca
 jq -c '.end = "repetition"' "$work/d.jsonl" >"$work/d2.jsonl"
 "$cli" summary "$work/d2.jsonl" >/dev/null 2>&1 && fail "summary takes a move-limit draw recorded as a repetition"
 
-# A classic search whose filter keeps no move plays a legal move, not a
-# pass, so that its records replay (game 7 of this match met it).
+# A classic search whose filter keeps no move passes, as in the window, and
+# its records still replay (game 7 of this match met it); a pass of a
+# player that had a move to make is refused. Under Tournament it plays the
+# first legal move instead.
 "$cli" match --p1 H5:2 --p2 H1 --games 7 --records "$work/r.jsonl" >"$work/r.txt" || fail "H5:2 match exits with $?"
+grep -q 'P1 H5:2: [0-9]* moves, [0-9]* nodes, [0-9.]* ms, [1-9][0-9]* passes' "$work/r.txt" ||
+    fail "H5:2 no longer passes under the classic rules: $(grep 'P1 H5:2' "$work/r.txt")"
 "$cli" summary "$work/r.jsonl" >/dev/null || fail "the H5:2 match's records do not replay"
-grep -q 'P1 H5:2: [0-9]* moves, [0-9]* nodes, [0-9.]* ms, [0-9]* passes' "$work/r.txt" &&
-    fail "H5:2 passed while it could move: $(grep passes "$work/r.txt")"
+# Game 1's first and second searched moves, one of each player's, made passes.
+for t in 0 1; do
+    jq -c "if .game == 1 then .played[$t] = null else . end" "$work/r.jsonl" >"$work/r2.jsonl"
+    "$cli" summary "$work/r2.jsonl" >/dev/null 2>"$work/r2.err" && fail "summary takes a pass of a side that would move"
+    grep -qE "turn [0-9]+ is not a move of Player [12]" "$work/r2.err" || fail "a forged pass: $(cat "$work/r2.err")"
+done
+"$cli" match --p1 H5:2 --p2 H1 --games 7 --rules tournament >"$work/rt.txt" || fail "H5:2 tournament match exits with $?"
+grep -q 'P1 H5:2: [0-9]* moves, [0-9]* nodes, [0-9.]* ms, [0-9]* passes' "$work/rt.txt" &&
+    fail "H5:2 passed under Tournament: $(grep passes "$work/rt.txt")"
 
 # A ladder of one game a pairing has no pair to give an Elo: its scores
 # come from the games. Under Tournament it counts draws.

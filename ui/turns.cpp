@@ -169,10 +169,7 @@ void turncontroller::playanswer(const thought &answer)
 {
     gamestate &state = model.state();
     model.randomgen = answer.gen;
-    // A search whose filter keeps no move lets the turn pass, as the window
-    // always has; rules that end a game whose side cannot move have no
-    // pass, and it plays the first legal move there.
-    const piecemove m = state.game.rules().draws ? playable(state.game, answer.result) : answer.result.move;
+    const piecemove m = playable(state.game, answer.result);
     playcomputermove(state, m, answer.result.nodes);
     if (m.from < 0) {
         endcomputerturn(false);

@@ -1109,12 +1109,21 @@ Ein Gespräch (&gt; an die Engine, &lt; von ihr):</translation>
         <translation>der Spieler, wie bei match (Vorgabe %1)</translation>
     </message>
     <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>die Regeln: classic (Vorgabe) oder tournament, mit eigener Zuggrenze von 240 Zügen, wenn --max-moves nicht angegeben ist (siehe best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>wie bei match (Vorgabe classic)</translation>
+    </message>
+    <message>
         <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
 &apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
 hands it every position it is to move in, asks for its move with go and the
 limits of the other player (its plies, nodes and milliseconds), and judges
 the move by the match&apos;s rules. An engine that answers a move the rules do
-not allow, a move that cannot be read or no move while it has one, or that
+not allow, a move that cannot be read or no move while it has one, that
+gives no answer within twice its milliseconds and one second more, or that
 ends, loses the game: a forfeit, recorded with its answer.
 
 --rules tournament plays the games under the Tournament rules (see best
@@ -1130,7 +1139,8 @@ add up records of different rules.</source>
 Zug mit go und den Grenzen des anderen Spielers (seine Halbzüge, Knoten und
 Millisekunden) und beurteilt den Zug nach den Regeln des Wettkampfs. Eine
 Engine, die einen Zug antwortet, den die Regeln nicht erlauben, einen Zug,
-der sich nicht lesen lässt, oder keinen Zug, obwohl sie einen hat, oder die
+der sich nicht lesen lässt, oder keinen Zug, obwohl sie einen hat, die nicht
+binnen ihrer doppelten Millisekunden und einer Sekunde mehr antwortet, oder die
 endet, verliert die Partie: kampflos, mit ihrer Antwort aufgezeichnet.
 
 --rules tournament spielt die Partien nach den Turnierregeln (siehe best
@@ -1141,14 +1151,6 @@ zählen Remis als Remis und sagen, wie jede Partie endete (&quot;anti-block&quot
 &quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; in den Aufzeichnungen, die ihre
 Regeln nennen); summary weigert sich, Aufzeichnungen verschiedener Regeln
 zusammenzuzählen.</translation>
-    </message>
-    <message>
-        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
-        <translation>die Regeln: classic (Vorgabe) oder tournament, mit eigener Zuggrenze von 240 Zügen, wenn --max-moves nicht angegeben ist (siehe best --help)</translation>
-    </message>
-    <message>
-        <source>as for match (default classic)</source>
-        <translation>wie bei match (Vorgabe classic)</translation>
     </message>
     <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from

@@ -1110,12 +1110,21 @@ Una conversación (&gt; al motor, &lt; de él):</translation>
         <translation>el jugador, como en match (por omisión %1)</translation>
     </message>
     <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>las reglas: classic (por defecto) o tournament, cuyo límite propio es de 240 movimientos salvo que se dé --max-moves (véase best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>como en match (por defecto classic)</translation>
+    </message>
+    <message>
         <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
 &apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
 hands it every position it is to move in, asks for its move with go and the
 limits of the other player (its plies, nodes and milliseconds), and judges
 the move by the match&apos;s rules. An engine that answers a move the rules do
-not allow, a move that cannot be read or no move while it has one, or that
+not allow, a move that cannot be read or no move while it has one, that
+gives no answer within twice its milliseconds and one second more, or that
 ends, loses the game: a forfeit, recorded with its answer.
 
 --rules tournament plays the games under the Tournament rules (see best
@@ -1131,7 +1140,8 @@ le da cada posición en la que le toca mover, le pide su movimiento con go y
 los límites del otro jugador (sus capas, nodos y milisegundos) y juzga el
 movimiento según las reglas del match. Un motor que responde un movimiento
 que las reglas no permiten, un movimiento que no se puede leer o ninguno
-cuando tiene alguno, o que termina, pierde la partida: por abandono,
+cuando tiene alguno, que no responde en el doble de sus milisegundos y un
+segundo más, o que termina, pierde la partida: por abandono,
 registrado con su respuesta.
 
 --rules tournament juega las partidas con las reglas de Torneo (véase best
@@ -1142,14 +1152,6 @@ movimiento. Las salidas cuentan las tablas como tablas y dicen cómo terminó
 cada partida (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; en los
 registros, que nombran sus reglas); summary se niega a sumar registros de
 reglas distintas.</translation>
-    </message>
-    <message>
-        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
-        <translation>las reglas: classic (por defecto) o tournament, cuyo límite propio es de 240 movimientos salvo que se dé --max-moves (véase best --help)</translation>
-    </message>
-    <message>
-        <source>as for match (default classic)</source>
-        <translation>como en match (por defecto classic)</translation>
     </message>
     <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from

@@ -1107,12 +1107,21 @@ Une conversation (&gt; vers le moteur, &lt; de sa part) :</translation>
         <translation>le joueur, comme pour match (par défaut %1)</translation>
     </message>
     <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>les règles : classic (par défaut) ou tournament, dont la limite propre est de 240 coups sauf si --max-moves est donné (voir best --help)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>comme pour match (par défaut classic)</translation>
+    </message>
+    <message>
         <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
 &apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
 hands it every position it is to move in, asks for its move with go and the
 limits of the other player (its plies, nodes and milliseconds), and judges
 the move by the match&apos;s rules. An engine that answers a move the rules do
-not allow, a move that cannot be read or no move while it has one, or that
+not allow, a move that cannot be read or no move while it has one, that
+gives no answer within twice its milliseconds and one second more, or that
 ends, loses the game: a forfeit, recorded with its answer.
 
 --rules tournament plays the games under the Tournament rules (see best
@@ -1128,7 +1137,8 @@ add up records of different rules.</source>
 par go avec les limites de l&apos;autre joueur (ses demi-coups, nœuds et
 millisecondes) et juge le coup selon les règles du match. Un moteur qui
 répond un coup que les règles n&apos;autorisent pas, un coup illisible ou aucun
-coup alors qu&apos;il en a un, ou qui s&apos;arrête, perd la partie : par forfait,
+coup alors qu&apos;il en a un, qui ne répond pas dans le double de ses
+millisecondes plus une seconde, ou qui s&apos;arrête, perd la partie : par forfait,
 enregistré avec sa réponse.
 
 --rules tournament joue les parties selon les règles Tournoi (voir best
@@ -1139,14 +1149,6 @@ comptent les nulles comme des nulles et disent comment chaque partie s&apos;est
 terminée (&quot;anti-block&quot;, &quot;equal turns&quot;, &quot;repetition&quot;, &quot;no moves&quot; dans les
 enregistrements, qui nomment leurs règles) ; summary refuse d&apos;additionner
 des enregistrements de règles différentes.</translation>
-    </message>
-    <message>
-        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
-        <translation>les règles : classic (par défaut) ou tournament, dont la limite propre est de 240 coups sauf si --max-moves est donné (voir best --help)</translation>
-    </message>
-    <message>
-        <source>as for match (default classic)</source>
-        <translation>comme pour match (par défaut classic)</translation>
     </message>
     <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from

@@ -1084,12 +1084,21 @@ A conversation (&gt; to the engine, &lt; from it):</source>
         <translation>プレイヤー (match と同じ書き方、既定 %1)</translation>
     </message>
     <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>ルール：classic (既定) または tournament。tournament の手数の上限は --max-moves を指定しない限り 240 手 (best --help を参照)</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>match と同じ (既定は classic)</translation>
+    </message>
+    <message>
         <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
 &apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
 hands it every position it is to move in, asks for its move with go and the
 limits of the other player (its plies, nodes and milliseconds), and judges
 the move by the match&apos;s rules. An engine that answers a move the rules do
-not allow, a move that cannot be read or no move while it has one, or that
+not allow, a move that cannot be read or no move while it has one, that
+gives no answer within twice its milliseconds and one second more, or that
 ends, loses the game: a forfeit, recorded with its answer.
 
 --rules tournament plays the games under the Tournament rules (see best
@@ -1104,7 +1113,8 @@ add up records of different rules.</source>
 /bin/sh -c で起動し、エンジンの手番の局面をすべて渡し、相手のプレイヤーの上限
 (深さ、ノード数、ミリ秒) を付けた go で指し手を求め、その手を match のルール
 で判定します。ルールが許さない手、読めない手、指せる手があるのに手なしと
-答えたエンジン、または終了したエンジンはその対局に負けます。反則負けとして
+答えたエンジン、ミリ秒の上限の 2 倍に 1 秒を足した時間内に答えないエンジン、
+または終了したエンジンはその対局に負けます。反則負けとして
 その答えとともに記録されます。
 
 --rules tournament は対局をトーナメントのルール (best --help を参照) で行い
@@ -1113,14 +1123,6 @@ add up records of different rules.</source>
 でも終わります。出力は引き分けを引き分けとして数え、各対局の終わり方を示し
 ます (記録では &quot;anti-block&quot;、&quot;equal turns&quot;、&quot;repetition&quot;、&quot;no moves&quot;。記録は
 ルールも記します)。summary はルールの異なる記録を合計しません。</translation>
-    </message>
-    <message>
-        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
-        <translation>ルール：classic (既定) または tournament。tournament の手数の上限は --max-moves を指定しない限り 240 手 (best --help を参照)</translation>
-    </message>
-    <message>
-        <source>as for match (default classic)</source>
-        <translation>match と同じ (既定は classic)</translation>
     </message>
     <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from

@@ -1053,12 +1053,21 @@ quit 或输入结束会结束引擎。
         <translation>玩家，写法同 match（默认 %1）</translation>
     </message>
     <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>规则：classic（默认）或 tournament；未指定 --max-moves 时，tournament 自身的步数上限为 240 步（见 best --help）</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>同 match（默认 classic）</translation>
+    </message>
+    <message>
         <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
 &apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
 hands it every position it is to move in, asks for its move with go and the
 limits of the other player (its plies, nodes and milliseconds), and judges
 the move by the match&apos;s rules. An engine that answers a move the rules do
-not allow, a move that cannot be read or no move while it has one, or that
+not allow, a move that cannot be read or no move while it has one, that
+gives no answer within twice its milliseconds and one second more, or that
 ends, loses the game: a forfeit, recorded with its answer.
 
 --rules tournament plays the games under the Tournament rules (see best
@@ -1072,21 +1081,13 @@ add up records of different rules.</source>
 &apos;chinesecheckers-cli ccp --help&apos;）：match 用 /bin/sh -c 启动 COMMAND，把轮到它
 走棋的每个局面交给它，用 go 并附上对方玩家的限制（层数、节点数和毫秒数）索要
 它的着法，再按 match 的规则判定。引擎若回答规则不允许的着法、无法读取的着法，
-或明明有棋可走却回答无着法，或中途结束，即判负：记为弃权，并记录其回答。
+或明明有棋可走却回答无着法，或未在其毫秒数的两倍再加一秒内回答，或中途结束，即判负：记为弃权，并记录其回答。
 
 --rules tournament 按锦标赛规则进行对局（见 best --help），除非 --max-moves
 另有指定，最多 240 步：对局也可能以反阻挡获胜结束，或以和棋结束（相同回合数、
 重复局面、步数上限或无棋可走）。输出把和棋计为和棋，并说明每局的结束方式
 （记录中为 &quot;anti-block&quot;、&quot;equal turns&quot;、&quot;repetition&quot;、&quot;no moves&quot;，记录注明其
 规则）；summary 拒绝合计不同规则的记录。</translation>
-    </message>
-    <message>
-        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
-        <translation>规则：classic（默认）或 tournament；未指定 --max-moves 时，tournament 自身的步数上限为 240 步（见 best --help）</translation>
-    </message>
-    <message>
-        <source>as for match (default classic)</source>
-        <translation>同 match（默认 classic）</translation>
     </message>
     <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from

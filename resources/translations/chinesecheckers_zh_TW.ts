@@ -1054,12 +1054,21 @@ quit 或輸入結束會結束引擎。
         <translation>玩家，寫法同 match（預設 %1）</translation>
     </message>
     <message>
+        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
+        <translation>規則：classic（預設）或 tournament；未指定 --max-moves 時，tournament 自身的步數上限為 240 步（見 best --help）</translation>
+    </message>
+    <message>
+        <source>as for match (default classic)</source>
+        <translation>同 match（預設 classic）</translation>
+    </message>
+    <message>
         <source>--p1 or --p2 &apos;ccp:COMMAND&apos; plays an outside engine that speaks CCP (see
 &apos;chinesecheckers-cli ccp --help&apos;): the match starts COMMAND with /bin/sh -c,
 hands it every position it is to move in, asks for its move with go and the
 limits of the other player (its plies, nodes and milliseconds), and judges
 the move by the match&apos;s rules. An engine that answers a move the rules do
-not allow, a move that cannot be read or no move while it has one, or that
+not allow, a move that cannot be read or no move while it has one, that
+gives no answer within twice its milliseconds and one second more, or that
 ends, loses the game: a forfeit, recorded with its answer.
 
 --rules tournament plays the games under the Tournament rules (see best
@@ -1073,21 +1082,13 @@ add up records of different rules.</source>
 &apos;chinesecheckers-cli ccp --help&apos;）：match 用 /bin/sh -c 啟動 COMMAND，把輪到它
 走棋的每個局面交給它，用 go 並附上對方玩家的限制（層數、節點數和毫秒數）索取
 它的著法，再依 match 的規則判定。引擎若回答規則不允許的著法、無法讀取的著法，
-或明明有棋可走卻回答無著法，或中途結束，即判負：記為棄權，並記錄其回答。
+或明明有棋可走卻回答無著法，或未在其毫秒數的兩倍再加一秒內回答，或中途結束，即判負：記為棄權，並記錄其回答。
 
 --rules tournament 依錦標賽規則進行對局（見 best --help），除非 --max-moves
 另有指定，最多 240 步：對局也可能以反阻擋獲勝結束，或以和棋結束（相同回合數、
 重複局面、步數上限或無棋可走）。輸出把和棋計為和棋，並說明每局的結束方式
 （記錄中為 &quot;anti-block&quot;、&quot;equal turns&quot;、&quot;repetition&quot;、&quot;no moves&quot;，記錄註明其
 規則）；summary 拒絕合計不同規則的記錄。</translation>
-    </message>
-    <message>
-        <source>the rules: classic (the default) or tournament, whose own move limit is 240 moves unless --max-moves is given (see best --help)</source>
-        <translation>規則：classic（預設）或 tournament；未指定 --max-moves 時，tournament 自身的步數上限為 240 步（見 best --help）</translation>
-    </message>
-    <message>
-        <source>as for match (default classic)</source>
-        <translation>同 match（預設 classic）</translation>
     </message>
     <message>
         <source>With --players 3, 4 or 6 each game has that many players, each starting from
