@@ -154,8 +154,10 @@ const profileinfo &profileof(ruleprofile profile)
 gamerules rulesof(ruleprofile profile, int players)
 {
     gamerules r = profileof(profile).rules;
-    // The public multi-player profiles' limits.
-    if (r.maxplies > 0 && players > 2)
+    // The public multi-player profiles' limits. Under the classic rules too:
+    // with more than two, players that wall each other in would otherwise
+    // play on for ever, and the window has no other end for such a game.
+    if (players > 2)
         r.maxplies = players == 3 ? 600 : players == 4 ? 700 : 900;
     return r;
 }

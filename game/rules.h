@@ -55,8 +55,9 @@ struct profileinfo {
 std::span<const profileinfo> ruleprofiles();
 const profileinfo &profileof(ruleprofile profile);
 // The rules of a profile, as the table gives them, for a game of players:
-// the Tournament profile's move limit is 240 plies for two, 600 for three,
-// 700 for four and 900 for six.
+// the Tournament profile's move limit is 240 plies for two; a game of more
+// than two, under either profile, ends after 600 plies for three, 700 for
+// four and 900 for six.
 gamerules rulesof(ruleprofile profile, int players = 2);
 // The profile a notation names ("classic", "tournament", in either case);
 // nothing for any other text.

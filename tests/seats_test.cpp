@@ -256,7 +256,10 @@ TEST(Seats, TournamentRulesHoldForEverySeat)
     EXPECT_EQ(tournament.maxplies, 600);
     EXPECT_EQ(rulesof(ruleprofile::tournament, 4).maxplies, 700);
     EXPECT_EQ(rulesof(ruleprofile::tournament, 6).maxplies, 900);
-    EXPECT_EQ(rulesof(ruleprofile::classic, 6).maxplies, 0);
+    // Under the classic rules only a game of two has no limit of its own.
+    EXPECT_EQ(rulesof(ruleprofile::classic, 2).maxplies, 0);
+    EXPECT_EQ(rulesof(ruleprofile::classic, 3).maxplies, 600);
+    EXPECT_EQ(rulesof(ruleprofile::classic, 6).maxplies, 900);
 
     // Goal locking: seat 1's piece in its goal camp stays in it.
     boardcells b = emptystar();
