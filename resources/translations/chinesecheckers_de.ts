@@ -490,7 +490,7 @@ where the page is installed.</source>
 Spieler spielt ein Mensch mit der Maus oder der Computer, zufällig oder per
 Alpha-Beta-Suche. Der Zug geht im Uhrzeigersinn um den Stern, von der
 unteren Spitze an; bei mehr als zwei Spielern erhält, wer seine Zielspitze
-füllt, den nächsten Platz, und die anderen spielen weiter.
+füllt, den nächsten Rang, und die anderen spielen weiter.
 
 Tasten: Strg+Z nimmt den letzten Zug zurück (gegen den Computer: seinen und
 Ihren); H zeigt einen Tipp, den Zug, den der Computer für Sie spielen würde.
@@ -560,7 +560,7 @@ mit Steinen der anderen Seite unter den eigenen gewinnt auch (Anti-Block),
 und eine Partie endet remis bei gleich vielen Zügen, durch eine Stellung,
 die zum dritten Mal kommt, nach 240 Zügen, oder wenn die Seite am Zug nicht
 ziehen kann. Bei 3, 4 oder 6 Spielern liegt die Grenze bei 600, 700 oder 900
-Zügen, und eine so beendete Partie vergibt die übrigen Plätze danach, wie weit
+Zügen, und eine so beendete Partie vergibt die übrigen Ränge danach, wie weit
 die Steine der Spieler noch zu gehen haben.</translation>
     </message>
 </context>

@@ -490,7 +490,7 @@ where the page is installed.</source>
 jugador es una persona con el ratón o el ordenador, al azar o con búsqueda
 alfa-beta. El turno gira por la estrella en el sentido de las agujas del reloj
 desde la punta inferior; con más de dos, quien llena su punta de destino
-ocupa el siguiente puesto y los demás siguen jugando.
+ocupa la siguiente posición y los demás siguen jugando.
 
 Teclas: Ctrl+Z deshace la última jugada (contra el ordenador: la suya y
 la tuya); H muestra una pista, la jugada que el ordenador haría por ti.
@@ -560,7 +560,7 @@ campo de destino lleno con fichas del otro bando entre las suyas también gana
 (antibloqueo), y la partida es tablas en turnos iguales, por una posición que
 se repite por tercera vez, tras 240 movimientos, o cuando el bando al turno
 no puede mover. Con 3, 4 o 6 jugadores el límite es de 600, 700 o 900
-movimientos, y una partida que termina así reparte los puestos restantes según
+movimientos, y una partida que termina así reparte las posiciones restantes según
 lo que les falta por recorrer a las fichas de cada jugador.</translation>
     </message>
 </context>

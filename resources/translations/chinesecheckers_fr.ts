@@ -489,8 +489,8 @@ where the page is installed.</source>
         <translation>Dames chinoises pour 2, 3, 4 ou 6 joueurs sur l&apos;étoile de 121 trous : chaque
 joueur est un humain à la souris ou l&apos;ordinateur, au hasard ou par recherche
 alpha-bêta. Le tour passe dans le sens des aiguilles d&apos;une montre à partir de
-la pointe du bas ; à plus de deux, qui remplit sa pointe d&apos;arrivée prend la
-place suivante et les autres continuent.
+la pointe du bas ; à plus de deux, qui remplit sa pointe d&apos;arrivée prend le
+rang suivant et les autres continuent.
 
 Touches : Ctrl+Z reprend le dernier coup (contre l&apos;ordinateur : le sien et
 le vôtre) ; H montre un conseil, le coup que l&apos;ordinateur jouerait pour vous.
