@@ -477,8 +477,9 @@ alpha-beta search. The turn goes clockwise round the star from the bottom
 point; with more than two, a player who fills its goal point takes the
 next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -492,8 +493,8 @@ Alpha-Beta-Suche. Der Zug geht im Uhrzeigersinn um den Stern, von der
 unteren Spitze an; bei mehr als zwei Spielern erhält, wer seine Zielspitze
 füllt, den nächsten Rang, und die anderen spielen weiter.
 
-Tasten: Strg+Z nimmt den letzten Zug zurück (gegen den Computer: seinen und
-Ihren); H zeigt einen Tipp, den Zug, den der Computer für Sie spielen würde.
+Tasten: Strg+Z nimmt Züge zurück, bis wieder ein Mensch am Zug ist (gegen den
+Computer: seine Züge und Ihren); H zeigt einen Tipp, den Zug, den der Computer für Sie spielen würde.
 Am Zug bewegen die Pfeiltasten einen Cursor über die Löcher, Leertaste oder
 Eingabe wirken wie ein Klick auf das Loch darunter, Esc legt einen
 aufgenommenen Stein zurück; Tab geht durch die Knöpfe.

@@ -477,8 +477,9 @@ alpha-beta search. The turn goes clockwise round the star from the bottom
 point; with more than two, a player who fills its goal point takes the
 next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -492,8 +493,8 @@ alfa-beta. El turno gira por la estrella en el sentido de las agujas del reloj
 desde la punta inferior; con más de dos, quien llena su punta de destino
 ocupa la siguiente posición y los demás siguen jugando.
 
-Teclas: Ctrl+Z deshace la última jugada (contra el ordenador: la suya y
-la tuya); H muestra una pista, la jugada que el ordenador haría por ti.
+Teclas: Ctrl+Z deshace jugadas hasta que vuelve a tocarle a una persona
+(contra el ordenador: las suyas y la tuya); H muestra una pista, la jugada que el ordenador haría por ti.
 En tu turno, las flechas mueven un cursor por los agujeros, Espacio o Intro
 hacen lo mismo que un clic en el agujero de debajo, y Esc devuelve una ficha
 tomada; Tab recorre los botones.

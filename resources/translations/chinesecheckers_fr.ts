@@ -477,8 +477,9 @@ alpha-beta search. The turn goes clockwise round the star from the bottom
 point; with more than two, a player who fills its goal point takes the
 next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -492,8 +493,8 @@ alpha-bêta. Le tour passe dans le sens des aiguilles d&apos;une montre à parti
 la pointe du bas ; à plus de deux, qui remplit sa pointe d&apos;arrivée prend le
 rang suivant et les autres continuent.
 
-Touches : Ctrl+Z reprend le dernier coup (contre l&apos;ordinateur : le sien et
-le vôtre) ; H montre un conseil, le coup que l&apos;ordinateur jouerait pour vous.
+Touches : Ctrl+Z reprend des coups jusqu&apos;au tour d&apos;une personne (contre
+l&apos;ordinateur : les siens et le vôtre) ; H montre un conseil, le coup que l&apos;ordinateur jouerait pour vous.
 À votre tour, les flèches déplacent un curseur sur les trous, Espace ou Entrée
 font comme un clic sur le trou dessous, et Échap repose un pion pris ;
 Tab parcourt les boutons.

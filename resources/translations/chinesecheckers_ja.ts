@@ -479,8 +479,9 @@ alpha-beta search. The turn goes clockwise round the star from the bottom
 point; with more than two, a player who fills its goal point takes the
 next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -493,8 +494,8 @@ where the page is installed.</source>
 手番は下の角から盤を時計回りに進みます。3 人以上では、ゴールの角を埋めた
 プレイヤーが次の順位となり、残りのプレイヤーで対局を続けます。
 
-キー: Ctrl+Z で最後の手を取り消します（対コンピューターでは相手の手と
-あなたの手）。H でヒント（コンピューターがあなたの代わりに指す手）を表示します。
+キー: Ctrl+Z で再び人間の手番になるまで手を取り消します（対コンピューターでは
+相手の手とあなたの手）。H でヒント（コンピューターがあなたの代わりに指す手）を表示します。
 自分の手番では矢印キーでカーソルを穴から穴へ動かし、スペースか Enter でカーソルの下の穴を
 クリックしたのと同じ操作をし、Esc で持ち上げた駒を戻します。Tab でボタンを順に移動します。
 

@@ -477,8 +477,9 @@ alpha-beta search. The turn goes clockwise round the star from the bottom
 point; with more than two, a player who fills its goal point takes the
 next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -490,7 +491,7 @@ where the page is installed.</source>
 真人或电脑执掌，电脑随机走棋或用 alpha-beta 搜索走棋。轮次从下方的角开始，
 绕棋盘顺时针进行；多于两人时，占满目标角的玩家获得下一个名次，其余玩家继续。
 
-按键：Ctrl+Z 悔棋（对电脑时：撤回它的一步和你的一步）；
+按键：Ctrl+Z 悔棋，撤回棋步直到再次轮到人下棋（对电脑时：撤回它的棋步和你的一步）；
 H 给出提示，即电脑替你会走的一步。
 轮到你时，方向键在孔之间移动光标，空格或回车相当于点击光标下的孔，
 Esc 把拿起的棋子放回去；Tab 在按钮之间切换。

@@ -477,8 +477,9 @@ alpha-beta search. The turn goes clockwise round the star from the bottom
 point; with more than two, a player who fills its goal point takes the
 next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -490,7 +491,7 @@ where the page is installed.</source>
 真人或電腦執掌，電腦隨機走棋或用 alpha-beta 搜尋走棋。輪次從下方的角開始，
 繞棋盤順時針進行；多於兩人時，占滿目標角的玩家獲得下一個名次，其餘玩家繼續。
 
-按鍵：Ctrl+Z 悔棋（對電腦時：撤回它的一步和你的一步）；
+按鍵：Ctrl+Z 悔棋，撤回棋步直到再次輪到人下棋（對電腦時：撤回它的棋步和你的一步）；
 H 給出提示，即電腦替你會走的一步。
 輪到你時，方向鍵在孔之間移動游標，空白鍵或 Enter 相當於點選游標下的孔，
 Esc 把拿起的棋子放回去；Tab 在按鈕之間切換。
