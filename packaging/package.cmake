@@ -61,13 +61,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Chinese Checkers developers <maintainers@users.noreply.c-seed-e9789d0c.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese checkers against a friend or the computer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese checkers for 2, 3, 4 or 6 players, against friends or the computer")
 # CPack puts the summary first and indents this text as the control file wants.
-set(CPACK_PACKAGE_DESCRIPTION "Chinese checkers for two sides on the 121-hole six-pointed star. Each side is
-a human playing with the mouse or the keyboard, or the computer, which plays
-at random, by an alpha-beta search with one of four heuristics at a chosen
-depth, or as the Expert, the strongest player, which searches deeper move by
-move within a time limit. A commentary window shows the search's statistics.
+set(CPACK_PACKAGE_DESCRIPTION "Chinese checkers for 2, 3, 4 or 6 players on the 121-hole six-pointed star.
+Each player is a human playing with the mouse or the keyboard, or the computer,
+which plays at random, by an alpha-beta search with one of four heuristics at a
+chosen depth (in games of two), or as the Expert, the strongest player, which
+plays any number of players and searches deeper move by move within a time
+limit. A commentary window shows the search's statistics.
 
 The command-line tool chinesecheckers-cli asks the same computer player for
 moves, plays matches between computer players and measures the search.")

@@ -55,11 +55,15 @@ const qtoption qtoptions[] = {
 // %1 is the folder of the installed help page.
 const char description[] = QT_TRANSLATE_NOOP(
     "chinesecheckers",
-    "Chinese checkers for two sides on the 121-hole star: each side is a human\n"
-    "playing with the mouse or the computer, at random or by alpha-beta search.\n"
+    "Chinese checkers for 2, 3, 4 or 6 players on the 121-hole star: each player\n"
+    "is a human playing with the mouse or the computer, at random or by\n"
+    "alpha-beta search. The turn goes clockwise round the star from the bottom\n"
+    "point; with more than two, a player who fills its goal point takes the\n"
+    "next place and the others play on.\n"
     "\n"
-    "Keys: Ctrl+Z takes back the last move (against the computer: its move and\n"
-    "yours); H shows a hint, the move the computer would play for you.\n"
+    "Keys: Ctrl+Z takes back moves until a person is to move again (against the\n"
+    "computer: its moves and yours); H shows a hint, the move the computer would\n"
+    "play for you.\n"
     "On your turn the arrow keys move a cursor over the holes, Space or Enter\n"
     "acts as a click on the hole under it, and Escape puts a picked-up piece\n"
     "back; Tab goes through the buttons.\n"
@@ -76,7 +80,9 @@ const char rulesnote[] = QT_TRANSLATE_NOOP(
     "piece in its goal point stays there, a full goal point with pieces of the\n"
     "other side among its own also wins (anti-block), and a game is drawn on\n"
     "equal turns, by a position that comes a third time, after 240 moves, or\n"
-    "when the side to move cannot move.");
+    "when the side to move cannot move. With 3, 4 or 6 players the limit is\n"
+    "600, 700 or 900 moves, and a game that ends so places the players left\n"
+    "by how far their pieces still have to go.");
 
 // The help, laid out as Qt lays it out but in the user's language
 // throughout and fitted to the terminal by the columns each text takes

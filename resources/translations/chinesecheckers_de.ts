@@ -471,11 +471,15 @@ Hop-Across-Team</translation>
         <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
+        <source>Chinese checkers for 2, 3, 4 or 6 players on the 121-hole star: each player
+is a human playing with the mouse or the computer, at random or by
+alpha-beta search. The turn goes clockwise round the star from the bottom
+point; with more than two, a player who fills its goal point takes the
+next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -483,11 +487,14 @@ back; Tab goes through the buttons.
 Help opens the page index.htm in the current working directory; the
 desktop entry starts the game in %1,
 where the page is installed.</source>
-        <translation>Sternhalma für zwei Seiten auf dem Stern mit 121 Löchern: Jede Seite spielt ein
-Mensch mit der Maus oder der Computer, zufällig oder per Alpha-Beta-Suche.
+        <translation>Sternhalma für 2, 3, 4 oder 6 Spieler auf dem Stern mit 121 Löchern: Jeden
+Spieler spielt ein Mensch mit der Maus oder der Computer, zufällig oder per
+Alpha-Beta-Suche. Der Zug geht im Uhrzeigersinn um den Stern, von der
+unteren Spitze an; bei mehr als zwei Spielern erhält, wer seine Zielspitze
+füllt, den nächsten Rang, und die anderen spielen weiter.
 
-Tasten: Strg+Z nimmt den letzten Zug zurück (gegen den Computer: seinen und
-Ihren); H zeigt einen Tipp, den Zug, den der Computer für Sie spielen würde.
+Tasten: Strg+Z nimmt Züge zurück, bis wieder ein Mensch am Zug ist (gegen den
+Computer: seine Züge und Ihren); H zeigt einen Tipp, den Zug, den der Computer für Sie spielen würde.
 Am Zug bewegen die Pfeiltasten einen Cursor über die Löcher, Leertaste oder
 Eingabe wirken wie ein Klick auf das Loch darunter, Esc legt einen
 aufgenommenen Stein zurück; Tab geht durch die Knöpfe.
@@ -543,7 +550,9 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move.</source>
+when the side to move cannot move. With 3, 4 or 6 players the limit is
+600, 700 or 900 moves, and a game that ends so places the players left
+by how far their pieces still have to go.</source>
         <translation>Die Konfiguration wählt die Regeln der nächsten Partie: Klassisch, die
 Vorgabe, bei der eine Seite gewinnt, indem sie ihr Zielfeld füllt, oder
 Turnier, die Regeln der Ranglisten der Computerspieler, unter denen jede
@@ -551,7 +560,9 @@ Partie endet: ein Stein in seinem Zielfeld bleibt dort, ein volles Zielfeld
 mit Steinen der anderen Seite unter den eigenen gewinnt auch (Anti-Block),
 und eine Partie endet remis bei gleich vielen Zügen, durch eine Stellung,
 die zum dritten Mal kommt, nach 240 Zügen, oder wenn die Seite am Zug nicht
-ziehen kann.</translation>
+ziehen kann. Bei 3, 4 oder 6 Spielern liegt die Grenze bei 600, 700 oder 900
+Zügen, und eine so beendete Partie vergibt die übrigen Ränge danach, wie weit
+die Steine der Spieler noch zu gehen haben.</translation>
     </message>
 </context>
 <context>

@@ -471,11 +471,15 @@ el equipo Hop Across</translation>
         <translation>Error inesperado</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
+        <source>Chinese checkers for 2, 3, 4 or 6 players on the 121-hole star: each player
+is a human playing with the mouse or the computer, at random or by
+alpha-beta search. The turn goes clockwise round the star from the bottom
+point; with more than two, a player who fills its goal point takes the
+next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -483,11 +487,14 @@ back; Tab goes through the buttons.
 Help opens the page index.htm in the current working directory; the
 desktop entry starts the game in %1,
 where the page is installed.</source>
-        <translation>Damas chinas para dos bandos en la estrella de 121 agujeros: cada bando lo juega
-una persona con el ratón o el ordenador, al azar o con búsqueda alfa-beta.
+        <translation>Damas chinas para 2, 3, 4 o 6 jugadores en la estrella de 121 agujeros: cada
+jugador es una persona con el ratón o el ordenador, al azar o con búsqueda
+alfa-beta. El turno gira por la estrella en el sentido de las agujas del reloj
+desde la punta inferior; con más de dos, quien llena su punta de destino
+ocupa la siguiente posición y los demás siguen jugando.
 
-Teclas: Ctrl+Z deshace la última jugada (contra el ordenador: la suya y
-la tuya); H muestra una pista, la jugada que el ordenador haría por ti.
+Teclas: Ctrl+Z deshace jugadas hasta que vuelve a tocarle a una persona
+(contra el ordenador: las suyas y la tuya); H muestra una pista, la jugada que el ordenador haría por ti.
 En tu turno, las flechas mueven un cursor por los agujeros, Espacio o Intro
 hacen lo mismo que un clic en el agujero de debajo, y Esc devuelve una ficha
 tomada; Tab recorre los botones.
@@ -543,7 +550,9 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move.</source>
+when the side to move cannot move. With 3, 4 or 6 players the limit is
+600, 700 or 900 moves, and a game that ends so places the players left
+by how far their pieces still have to go.</source>
         <translation>La configuración elige las reglas de la próxima partida: Clásico, por
 defecto, en el que un bando gana llenando su campo de destino, o Torneo, las
 reglas de las listas de clasificación de los jugadores por ordenador, con las
@@ -551,7 +560,9 @@ que toda partida termina: una ficha en su campo de destino se queda en él, un
 campo de destino lleno con fichas del otro bando entre las suyas también gana
 (antibloqueo), y la partida es tablas en turnos iguales, por una posición que
 se repite por tercera vez, tras 240 movimientos, o cuando el bando al turno
-no puede mover.</translation>
+no puede mover. Con 3, 4 o 6 jugadores el límite es de 600, 700 o 900
+movimientos, y una partida que termina así reparte las posiciones restantes según
+lo que les falta por recorrer a las fichas de cada jugador.</translation>
     </message>
 </context>
 <context>

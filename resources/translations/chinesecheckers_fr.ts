@@ -471,11 +471,15 @@ l&apos;équipe Hop Across</translation>
         <translation>Erreur inattendue</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
+        <source>Chinese checkers for 2, 3, 4 or 6 players on the 121-hole star: each player
+is a human playing with the mouse or the computer, at random or by
+alpha-beta search. The turn goes clockwise round the star from the bottom
+point; with more than two, a player who fills its goal point takes the
+next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -483,11 +487,14 @@ back; Tab goes through the buttons.
 Help opens the page index.htm in the current working directory; the
 desktop entry starts the game in %1,
 where the page is installed.</source>
-        <translation>Dames chinoises à deux camps sur l&apos;étoile de 121 trous : chaque camp est joué
-par un humain à la souris ou par l&apos;ordinateur, au hasard ou par recherche alpha-bêta.
+        <translation>Dames chinoises pour 2, 3, 4 ou 6 joueurs sur l&apos;étoile de 121 trous : chaque
+joueur est un humain à la souris ou l&apos;ordinateur, au hasard ou par recherche
+alpha-bêta. Le tour passe dans le sens des aiguilles d&apos;une montre à partir de
+la pointe du bas ; à plus de deux, qui remplit sa pointe d&apos;arrivée prend le
+rang suivant et les autres continuent.
 
-Touches : Ctrl+Z reprend le dernier coup (contre l&apos;ordinateur : le sien et
-le vôtre) ; H montre un conseil, le coup que l&apos;ordinateur jouerait pour vous.
+Touches : Ctrl+Z reprend des coups jusqu&apos;au tour d&apos;une personne (contre
+l&apos;ordinateur : les siens et le vôtre) ; H montre un conseil, le coup que l&apos;ordinateur jouerait pour vous.
 À votre tour, les flèches déplacent un curseur sur les trous, Espace ou Entrée
 font comme un clic sur le trou dessous, et Échap repose un pion pris ;
 Tab parcourt les boutons.
@@ -543,14 +550,18 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move.</source>
+when the side to move cannot move. With 3, 4 or 6 players the limit is
+600, 700 or 900 moves, and a game that ends so places the players left
+by how far their pieces still have to go.</source>
         <translation>La configuration choisit les règles de la prochaine partie : Classique, par
 défaut, où un camp gagne en remplissant son camp d&apos;arrivée, ou Tournoi, les
 règles des classements des joueurs informatiques, où chaque partie se
 termine : un pion dans son camp d&apos;arrivée y reste, un camp d&apos;arrivée plein
 avec des pions adverses parmi les siens gagne aussi (anti-blocage), et la
 partie est nulle à tours égaux, par une position qui revient une troisième
-fois, après 240 coups, ou quand le camp au trait ne peut pas jouer.</translation>
+fois, après 240 coups, ou quand le camp au trait ne peut pas jouer. À 3, 4
+ou 6 joueurs, la limite est de 600, 700 ou 900 coups, et une partie finie
+ainsi classe les joueurs restants selon le chemin qu&apos;il reste à leurs pions.</translation>
     </message>
 </context>
 <context>

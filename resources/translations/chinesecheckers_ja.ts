@@ -473,11 +473,15 @@ Hop Across チーム</translation>
         <translation>予期しないエラー</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
+        <source>Chinese checkers for 2, 3, 4 or 6 players on the 121-hole star: each player
+is a human playing with the mouse or the computer, at random or by
+alpha-beta search. The turn goes clockwise round the star from the bottom
+point; with more than two, a player who fills its goal point takes the
+next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -485,11 +489,13 @@ back; Tab goes through the buttons.
 Help opens the page index.htm in the current working directory; the
 desktop entry starts the game in %1,
 where the page is installed.</source>
-        <translation>121 穴の六芒星の盤で二人が対戦するダイヤモンドゲーム。それぞれの側を
+        <translation>121 穴の六芒星の盤で 2、3、4、6 人が遊ぶダイヤモンドゲーム。各プレイヤーを
 マウスで指す人間か、ランダムまたはアルファベータ探索で指すコンピューターが担当します。
+手番は下の角から盤を時計回りに進みます。3 人以上では、ゴールの角を埋めた
+プレイヤーが次の順位となり、残りのプレイヤーで対局を続けます。
 
-キー: Ctrl+Z で最後の手を取り消します（対コンピューターでは相手の手と
-あなたの手）。H でヒント（コンピューターがあなたの代わりに指す手）を表示します。
+キー: Ctrl+Z で再び人間の手番になるまで手を取り消します（対コンピューターでは
+相手の手とあなたの手）。H でヒント（コンピューターがあなたの代わりに指す手）を表示します。
 自分の手番では矢印キーでカーソルを穴から穴へ動かし、スペースか Enter でカーソルの下の穴を
 クリックしたのと同じ操作をし、Esc で持ち上げた駒を戻します。Tab でボタンを順に移動します。
 
@@ -544,13 +550,16 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move.</source>
+when the side to move cannot move. With 3, 4 or 6 players the limit is
+600, 700 or 900 moves, and a game that ends so places the players left
+by how far their pieces still have to go.</source>
         <translation>次の対局のルールは設定で選びます。クラシック (既定) はゴールの陣地を
 埋めた側の勝ちです。トーナメントはコンピュータープレイヤーのレーティング
 リストのルールで、どの対局も必ず終わります。ゴールの陣地の駒はそこから出ら
 れず、相手の駒を含めて埋まったゴールの陣地も勝ちとなり (アンチブロック)、
 同じ手数での完成、3回目の同一局面、240 手、手番の側が動けないときは引き分け
-です。</translation>
+です。3、4、6 人では上限は 600、700、900 手で、そうして終わった対局では、
+残りのプレイヤーの順位を駒がゴールまであとどれだけ進むかで決めます。</translation>
     </message>
 </context>
 <context>

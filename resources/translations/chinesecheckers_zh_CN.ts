@@ -471,11 +471,15 @@ the Hop Across team</source>
         <translation>意外错误</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
+        <source>Chinese checkers for 2, 3, 4 or 6 players on the 121-hole star: each player
+is a human playing with the mouse or the computer, at random or by
+alpha-beta search. The turn goes clockwise round the star from the bottom
+point; with more than two, a player who fills its goal point takes the
+next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -483,10 +487,11 @@ back; Tab goes through the buttons.
 Help opens the page index.htm in the current working directory; the
 desktop entry starts the game in %1,
 where the page is installed.</source>
-        <translation>两方对弈的跳棋，棋盘为 121 孔的六角星：每一方由用鼠标下棋的真人
-或电脑执掌，电脑随机走棋或用 alpha-beta 搜索走棋。
+        <translation>2、3、4 或 6 人玩的跳棋，棋盘为 121 孔的六角星：每位玩家由用鼠标下棋的
+真人或电脑执掌，电脑随机走棋或用 alpha-beta 搜索走棋。轮次从下方的角开始，
+绕棋盘顺时针进行；多于两人时，占满目标角的玩家获得下一个名次，其余玩家继续。
 
-按键：Ctrl+Z 悔棋（对电脑时：撤回它的一步和你的一步）；
+按键：Ctrl+Z 悔棋，撤回棋步直到再次轮到人下棋（对电脑时：撤回它的棋步和你的一步）；
 H 给出提示，即电脑替你会走的一步。
 轮到你时，方向键在孔之间移动光标，空格或回车相当于点击光标下的孔，
 Esc 把拿起的棋子放回去；Tab 在按钮之间切换。
@@ -542,11 +547,15 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move.</source>
+when the side to move cannot move. With 3, 4 or 6 players the limit is
+600, 700 or 900 moves, and a game that ends so places the players left
+by how far their pieces still have to go.</source>
         <translation>设置可选择下一局的规则：经典（默认），占满目标营地的一方获胜；或锦标赛，
 即电脑玩家评级榜的规则，每局都会结束：进入目标营地的棋子只能留在营地内，
 目标营地被占满且其中有对方棋子时也获胜（反阻挡），双方在相同回合数内完成、
-同一局面第三次出现、走满 240 步，或轮到走棋的一方无棋可走时，为和棋。</translation>
+同一局面第三次出现、走满 240 步，或轮到走棋的一方无棋可走时，为和棋。
+3、4 或 6 人时上限为 600、700 或 900 步；这样结束的一局，按其余玩家的
+棋子离目标还有多远排定名次。</translation>
     </message>
 </context>
 <context>

@@ -471,11 +471,15 @@ the Hop Across team</source>
         <translation>非預期的錯誤</translation>
     </message>
     <message>
-        <source>Chinese checkers for two sides on the 121-hole star: each side is a human
-playing with the mouse or the computer, at random or by alpha-beta search.
+        <source>Chinese checkers for 2, 3, 4 or 6 players on the 121-hole star: each player
+is a human playing with the mouse or the computer, at random or by
+alpha-beta search. The turn goes clockwise round the star from the bottom
+point; with more than two, a player who fills its goal point takes the
+next place and the others play on.
 
-Keys: Ctrl+Z takes back the last move (against the computer: its move and
-yours); H shows a hint, the move the computer would play for you.
+Keys: Ctrl+Z takes back moves until a person is to move again (against the
+computer: its moves and yours); H shows a hint, the move the computer would
+play for you.
 On your turn the arrow keys move a cursor over the holes, Space or Enter
 acts as a click on the hole under it, and Escape puts a picked-up piece
 back; Tab goes through the buttons.
@@ -483,10 +487,11 @@ back; Tab goes through the buttons.
 Help opens the page index.htm in the current working directory; the
 desktop entry starts the game in %1,
 where the page is installed.</source>
-        <translation>兩方對弈的跳棋，棋盤為 121 孔的六角星：每一方由用滑鼠下棋的真人
-或電腦執掌，電腦隨機走棋或用 alpha-beta 搜尋走棋。
+        <translation>2、3、4 或 6 人玩的跳棋，棋盤為 121 孔的六角星：每位玩家由用滑鼠下棋的
+真人或電腦執掌，電腦隨機走棋或用 alpha-beta 搜尋走棋。輪次從下方的角開始，
+繞棋盤順時針進行；多於兩人時，占滿目標角的玩家獲得下一個名次，其餘玩家繼續。
 
-按鍵：Ctrl+Z 悔棋（對電腦時：撤回它的一步和你的一步）；
+按鍵：Ctrl+Z 悔棋，撤回棋步直到再次輪到人下棋（對電腦時：撤回它的棋步和你的一步）；
 H 給出提示，即電腦替你會走的一步。
 輪到你時，方向鍵在孔之間移動游標，空白鍵或 Enter 相當於點選游標下的孔，
 Esc 把拿起的棋子放回去；Tab 在按鈕之間切換。
@@ -542,11 +547,15 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move.</source>
+when the side to move cannot move. With 3, 4 or 6 players the limit is
+600, 700 or 900 moves, and a game that ends so places the players left
+by how far their pieces still have to go.</source>
         <translation>設定可選擇下一局的規則：經典（預設），占滿目標營地的一方獲勝；或錦標賽，
 即電腦玩家評級榜的規則，每局都會結束：進入目標營地的棋子只能留在營地內，
 目標營地被占滿且其中有對方棋子時也獲勝（反阻擋），雙方在相同回合數內完成、
-同一局面第三次出現、走滿 240 步，或輪到走棋的一方無棋可走時，為和棋。</translation>
+同一局面第三次出現、走滿 240 步，或輪到走棋的一方無棋可走時，為和棋。
+3、4 或 6 人時上限為 600、700 或 900 步；這樣結束的一局，按其餘玩家的
+棋子離目標還有多遠排定名次。</translation>
     </message>
 </context>
 <context>
