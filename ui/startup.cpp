@@ -80,9 +80,9 @@ const char rulesnote[] = QT_TRANSLATE_NOOP(
     "piece in its goal point stays there, a full goal point with pieces of the\n"
     "other side among its own also wins (anti-block), and a game is drawn on\n"
     "equal turns, by a position that comes a third time, after 240 moves, or\n"
-    "when the side to move cannot move. With 3, 4 or 6 players the limit is\n"
-    "600, 700 or 900 moves, and a game that ends so places the players left\n"
-    "by how far their pieces still have to go.");
+    "when the side to move cannot move. With 3, 4 or 6 players a game ends\n"
+    "after 600, 700 or 900 moves under either rules, and a game that ends so\n"
+    "places the players left by how far their pieces still have to go.");
 
 // The help, laid out as Qt lays it out but in the user's language
 // throughout and fitted to the terminal by the columns each text takes

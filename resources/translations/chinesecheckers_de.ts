@@ -550,9 +550,9 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move. With 3, 4 or 6 players the limit is
-600, 700 or 900 moves, and a game that ends so places the players left
-by how far their pieces still have to go.</source>
+when the side to move cannot move. With 3, 4 or 6 players a game ends
+after 600, 700 or 900 moves under either rules, and a game that ends so
+places the players left by how far their pieces still have to go.</source>
         <translation>Die Konfiguration wählt die Regeln der nächsten Partie: Klassisch, die
 Vorgabe, bei der eine Seite gewinnt, indem sie ihr Zielfeld füllt, oder
 Turnier, die Regeln der Ranglisten der Computerspieler, unter denen jede
@@ -560,8 +560,8 @@ Partie endet: ein Stein in seinem Zielfeld bleibt dort, ein volles Zielfeld
 mit Steinen der anderen Seite unter den eigenen gewinnt auch (Anti-Block),
 und eine Partie endet remis bei gleich vielen Zügen, durch eine Stellung,
 die zum dritten Mal kommt, nach 240 Zügen, oder wenn die Seite am Zug nicht
-ziehen kann. Bei 3, 4 oder 6 Spielern liegt die Grenze bei 600, 700 oder 900
-Zügen, und eine so beendete Partie vergibt die übrigen Ränge danach, wie weit
+ziehen kann. Bei 3, 4 oder 6 Spielern endet eine Partie nach beiden Regeln nach
+600, 700 oder 900 Zügen, und eine so beendete Partie vergibt die übrigen Ränge danach, wie weit
 die Steine der Spieler noch zu gehen haben.</translation>
     </message>
 </context>

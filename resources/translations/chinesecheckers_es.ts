@@ -550,9 +550,9 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move. With 3, 4 or 6 players the limit is
-600, 700 or 900 moves, and a game that ends so places the players left
-by how far their pieces still have to go.</source>
+when the side to move cannot move. With 3, 4 or 6 players a game ends
+after 600, 700 or 900 moves under either rules, and a game that ends so
+places the players left by how far their pieces still have to go.</source>
         <translation>La configuración elige las reglas de la próxima partida: Clásico, por
 defecto, en el que un bando gana llenando su campo de destino, o Torneo, las
 reglas de las listas de clasificación de los jugadores por ordenador, con las
@@ -560,8 +560,8 @@ que toda partida termina: una ficha en su campo de destino se queda en él, un
 campo de destino lleno con fichas del otro bando entre las suyas también gana
 (antibloqueo), y la partida es tablas en turnos iguales, por una posición que
 se repite por tercera vez, tras 240 movimientos, o cuando el bando al turno
-no puede mover. Con 3, 4 o 6 jugadores el límite es de 600, 700 o 900
-movimientos, y una partida que termina así reparte las posiciones restantes según
+no puede mover. Con 3, 4 o 6 jugadores la partida termina, con cualquiera de las
+reglas, tras 600, 700 o 900 movimientos, y una partida que termina así reparte las posiciones restantes según
 lo que les falta por recorrer a las fichas de cada jugador.</translation>
     </message>
 </context>

@@ -550,9 +550,9 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move. With 3, 4 or 6 players the limit is
-600, 700 or 900 moves, and a game that ends so places the players left
-by how far their pieces still have to go.</source>
+when the side to move cannot move. With 3, 4 or 6 players a game ends
+after 600, 700 or 900 moves under either rules, and a game that ends so
+places the players left by how far their pieces still have to go.</source>
         <translation>La configuration choisit les règles de la prochaine partie : Classique, par
 défaut, où un camp gagne en remplissant son camp d&apos;arrivée, ou Tournoi, les
 règles des classements des joueurs informatiques, où chaque partie se
@@ -560,7 +560,8 @@ termine : un pion dans son camp d&apos;arrivée y reste, un camp d&apos;arrivée
 avec des pions adverses parmi les siens gagne aussi (anti-blocage), et la
 partie est nulle à tours égaux, par une position qui revient une troisième
 fois, après 240 coups, ou quand le camp au trait ne peut pas jouer. À 3, 4
-ou 6 joueurs, la limite est de 600, 700 ou 900 coups, et une partie finie
+ou 6 joueurs, une partie se termine après 600, 700 ou 900 coups selon les unes
+ou les autres règles, et une partie finie
 ainsi classe les joueurs restants selon le chemin qu&apos;il reste à leurs pions.</translation>
     </message>
 </context>

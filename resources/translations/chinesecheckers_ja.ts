@@ -550,15 +550,15 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move. With 3, 4 or 6 players the limit is
-600, 700 or 900 moves, and a game that ends so places the players left
-by how far their pieces still have to go.</source>
+when the side to move cannot move. With 3, 4 or 6 players a game ends
+after 600, 700 or 900 moves under either rules, and a game that ends so
+places the players left by how far their pieces still have to go.</source>
         <translation>次の対局のルールは設定で選びます。クラシック (既定) はゴールの陣地を
 埋めた側の勝ちです。トーナメントはコンピュータープレイヤーのレーティング
 リストのルールで、どの対局も必ず終わります。ゴールの陣地の駒はそこから出ら
 れず、相手の駒を含めて埋まったゴールの陣地も勝ちとなり (アンチブロック)、
 同じ手数での完成、3回目の同一局面、240 手、手番の側が動けないときは引き分け
-です。3、4、6 人では上限は 600、700、900 手で、そうして終わった対局では、
+です。3、4、6 人ではどちらのルールでも 600、700、900 手で対局が終わり、そうして終わった対局では、
 残りのプレイヤーの順位を駒がゴールまであとどれだけ進むかで決めます。</translation>
     </message>
 </context>

@@ -547,14 +547,14 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move. With 3, 4 or 6 players the limit is
-600, 700 or 900 moves, and a game that ends so places the players left
-by how far their pieces still have to go.</source>
+when the side to move cannot move. With 3, 4 or 6 players a game ends
+after 600, 700 or 900 moves under either rules, and a game that ends so
+places the players left by how far their pieces still have to go.</source>
         <translation>设置可选择下一局的规则：经典（默认），占满目标营地的一方获胜；或锦标赛，
 即电脑玩家评级榜的规则，每局都会结束：进入目标营地的棋子只能留在营地内，
 目标营地被占满且其中有对方棋子时也获胜（反阻挡），双方在相同回合数内完成、
 同一局面第三次出现、走满 240 步，或轮到走棋的一方无棋可走时，为和棋。
-3、4 或 6 人时上限为 600、700 或 900 步；这样结束的一局，按其余玩家的
+3、4 或 6 人时，无论按哪种规则，走满 600、700 或 900 步对局结束；这样结束的一局，按其余玩家的
 棋子离目标还有多远排定名次。</translation>
     </message>
 </context>

@@ -547,14 +547,14 @@ the rating lists of computer players, under which every game ends: a
 piece in its goal point stays there, a full goal point with pieces of the
 other side among its own also wins (anti-block), and a game is drawn on
 equal turns, by a position that comes a third time, after 240 moves, or
-when the side to move cannot move. With 3, 4 or 6 players the limit is
-600, 700 or 900 moves, and a game that ends so places the players left
-by how far their pieces still have to go.</source>
+when the side to move cannot move. With 3, 4 or 6 players a game ends
+after 600, 700 or 900 moves under either rules, and a game that ends so
+places the players left by how far their pieces still have to go.</source>
         <translation>設定可選擇下一局的規則：經典（預設），占滿目標營地的一方獲勝；或錦標賽，
 即電腦玩家評級榜的規則，每局都會結束：進入目標營地的棋子只能留在營地內，
 目標營地被占滿且其中有對方棋子時也獲勝（反阻擋），雙方在相同回合數內完成、
 同一局面第三次出現、走滿 240 步，或輪到走棋的一方無棋可走時，為和棋。
-3、4 或 6 人時上限為 600、700 或 900 步；這樣結束的一局，按其餘玩家的
+3、4 或 6 人時，無論依哪種規則，走滿 600、700 或 900 步對局結束；這樣結束的一局，按其餘玩家的
 棋子離目標還有多遠排定名次。</translation>
     </message>
 </context>
