@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "keyedtable.h"
 #include "zobrist.h"
 
 namespace expert {
@@ -98,26 +99,14 @@ using clock = std::chrono::steady_clock;
 } // namespace
 
 struct search::impl {
-    explicit impl(int tablebits)
-        : table(static_cast<entry *>(std::calloc(std::size_t{1} << tablebits, sizeof(entry)))),
-          mask((std::size_t{1} << tablebits) - 1)
-    {
-        if (!table)
-            throw std::bad_alloc();
-    }
+    explicit impl(int tablebits) : table(tablebits) {}
 
     engine::keyedposition keyed;
     engine::position &pos = keyed.pos;
     const zobrist &key = keyed.key;
     weights w;
 
-    // Zeroed in one block rather than entry by entry: the first search of
-    // a searcher makes it, and a stop must not wait for that.
-    struct freer {
-        void operator()(entry *p) const { std::free(p); }
-    };
-    std::unique_ptr<entry[], freer> table;
-    std::size_t mask;
+    keyedtable<entry> table;
     std::uint8_t generation = 0;
 
     std::array<std::array<move, 2>, maxply> killers{};
@@ -220,13 +209,13 @@ struct search::impl {
 
     entry *probe()
     {
-        entry &e = table[key & mask];
+        entry &e = table[key];
         return e.key == key && (e.flags >> 2) == generation ? &e : nullptr;
     }
 
     void store(int depth, int ply, int score, bound b, move best)
     {
-        entry &e = table[key & mask];
+        entry &e = table[key];
         const bool mine = e.key == key && (e.flags >> 2) == generation;
         // Keep a deeper result of the same position; replace anything else.
         if (mine && e.depth > depth && b != exact)
@@ -571,7 +560,7 @@ struct search::impl {
         // whatever was searched before.
         if (++generation == 64) {
             generation = 0;
-            std::memset(table.get(), 0, (mask + 1) * sizeof(entry));
+            table.clear();
         }
         for (auto &k : killers)
             k = {nomove, nomove};

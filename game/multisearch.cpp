@@ -8,6 +8,7 @@
 
 #include "padded.h"
 #include "seats.h"
+#include "keyedtable.h"
 #include "zobrist.h"
 
 namespace multi {
@@ -73,19 +74,9 @@ using clock = std::chrono::steady_clock;
 } // namespace
 
 struct search::impl {
-    explicit impl(int tablebits)
-        : table(static_cast<entry *>(std::calloc(std::size_t{1} << tablebits, sizeof(entry)))),
-          mask((std::size_t{1} << tablebits) - 1)
-    {
-        if (!table)
-            throw std::bad_alloc();
-    }
+    explicit impl(int tablebits) : table(tablebits) {}
 
-    struct freer {
-        void operator()(entry *p) const { std::free(p); }
-    };
-    std::unique_ptr<entry[], freer> table;
-    std::size_t mask;
+    keyedtable<entry> table;
     std::uint8_t generation = 0;
 
     // The position.
@@ -297,7 +288,7 @@ struct search::impl {
             return 0;
 
         const engine::zobrist here = nodekey(mover);
-        entry &e = table[here & mask];
+        entry &e = table[here];
         mv best{0, 0, 0, -1};
         if (e.key == here && (e.flags >> 2) == generation) {
             best = {e.bestfrom, e.bestto, 0, e.bestseat};

@@ -13,8 +13,10 @@
 
 namespace {
 
-// A choice from the search of games of more than two players.
-choice fromseats(const multi::result &r, const std::atomic<bool> &stop)
+// A choice from the Expert's answer, of two players or more: stopped, its
+// move is the best one so far.
+template <class answer>
+choice fromsearch(const answer &r, const std::atomic<bool> &stop)
 {
     choice c;
     c.nodes = r.nodes;
@@ -87,7 +89,7 @@ public:
             // Two-player heuristics: in a larger game the greedy move.
             if (!greedy)
                 greedy = std::make_unique<multi::search>(10);
-            return fromseats(greedy->choose(g, {.depth = 1, .forwardonly = settings().optmovegen}, &stop), stop);
+            return fromsearch(greedy->choose(g, {.depth = 1, .forwardonly = settings().optmovegen}, &stop), stop);
         }
         playersettings active = settings();
         if (limits.depth > 0)
@@ -131,23 +133,13 @@ public:
                                   .how = settings().search == seatsearch::paranoid ? multi::method::paranoid
                                                                                    : multi::method::brs,
                                   .forwardonly = settings().optmovegen};
-            return fromseats(seats->choose(g, l, &stop), stop);
+            return fromsearch(seats->choose(g, l, &stop), stop);
         }
         const expert::limits l{.depth = limits.depth,
                                .nodes = limits.nodes,
                                .millis = limits.millis,
                                .forwardonly = settings().optmovegen};
-        const expert::result r = engine.choose(g, l, &stop);
-        choice c;
-        c.nodes = r.nodes;
-        c.depth = r.depth;
-        c.score = r.score;
-        c.stopped = stop.load(std::memory_order_relaxed);
-        if (c.stopped)
-            c.sofar = r.move;
-        else
-            c.move = r.move;
-        return c;
+        return fromsearch(engine.choose(g, l, &stop), stop);
     }
 
 private:
