@@ -16,9 +16,8 @@ void gamemodel::newgame()
 {
     history.clear();
     current = gamestate();
-    // Two players keep the game they always had; more sit round the star.
     const int players = validplayercount(settings.playercount) ? settings.playercount : 2;
-    current.game = players == 2 ? game(rulesof(settings.rules)) : game(players, rulesof(settings.rules, players));
+    current.game = game(players, rulesof(settings.rules, players));
     current.gameinprogress = true;
 }
 

@@ -60,15 +60,7 @@ void turncontroller::choosehole(int cell)
     // The destinations the game's rules allow: under goal locking a piece
     // in its goal camp stays inside.
     char map[boardsize];
-    if (state.game.players() == 2) {
-        findmoves(state.cells().data(), cell, map, state.game.rules());
-    } else {
-        // The game's own moves: its rules know every seat's goal.
-        std::fill(std::begin(map), std::end(map), 0);
-        for (const piecemove m : state.game.legalmoves())
-            if (m.from == cell)
-                map[m.to] = 1;
-    }
+    findmoves(state.cells().data(), cell, map, state.game.rules());
     view.setmarks(map);
     clicks.fromcell = cell;
     window.setstatus(formatted(tr("Player %d Second Move"), playernumber(state.currentplayer())));
